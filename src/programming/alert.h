@@ -1,0 +1,25 @@
+// A message for the user as the rules produce it: the caller shows it as an alert box.
+#pragma once
+
+#include <string>
+
+namespace veldaru {
+
+struct Rect {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+struct Alert {
+  int style = 4;     // 1 left-aligned lines, 4 centred lines
+  std::string text;  // lines separated by "|"
+  Rect box;          // the box's interior, in screen rows and columns
+  std::string label1 = "OK";
+  std::string label2;
+  std::string label3;
+};
+
+}  // namespace veldaru

@@ -1,0 +1,69 @@
+#include "programming/programming_data.h"
+
+#include <algorithm>
+
+namespace veldaru {
+
+ProgrammingData programmingData;
+WorkingValues working;
+
+void ResetProgrammingData(ProgrammingData& data, WorkingValues& work) {
+  data.radioModel = kZq118;
+  data.freqBand = kUhf;
+  data.layout.groupCount = 1;
+  work.currentGroup = 1;
+  work.currentGroupChannel = 1;
+  work.colourDisplay = 0;
+  for (int g = 1; g <= kGroupMax; ++g) data.layout.channelsInGroup[g] = 12;
+  data.layout.channelsInGroup[0] = 0;
+  data.common = CommonData{};
+  data.emergencyGroup = 0;
+  data.emergencyChannel = 0;
+  ResetAllChannels(data, work);
+}
+
+void ResetAllChannels(ProgrammingData& data, WorkingValues& work) {
+  for (auto& record : data.channel) record = ChannelRecord{};
+  data.emergencyGroup = 0;
+  data.emergencyChannel = 0;
+  work.currentGroup = 1;
+  work.currentGroupChannel = 1;
+  work.currentChannel = 1;
+}
+
+int ChannelsInGroups(const GroupLayout& layout, int first, int last) {
+  if (last < 1 || last < first) return 0;
+  int sum = 0;
+  for (int g = std::max(first, 1); g <= std::min(last, kGroupMax); ++g) {
+    sum += layout.channelsInGroup[g];
+  }
+  return sum;
+}
+
+int ChannelsInUse(const GroupLayout& layout) {
+  return ChannelsInGroups(layout, 1, std::clamp<int>(layout.groupCount, 0, kGroupMax));
+}
+
+int RecordOf(const GroupLayout& layout, int group, int channel) {
+  return ChannelsInGroups(layout, 1, group - 1) + channel;
+}
+
+GroupPosition PositionOfRecord(const GroupLayout& layout, int record) {
+  const int groups = std::clamp<int>(layout.groupCount, 0, kGroupMax);
+  int before = 0;
+  for (int g = 1; g <= groups; ++g) {
+    const int total = before + layout.channelsInGroup[g];
+    if (total >= record) return {g, record - before};
+    before = total;
+  }
+  return {};
+}
+
+std::string TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace veldaru
