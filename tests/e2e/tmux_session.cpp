@@ -1,0 +1,105 @@
+#include "e2e/tmux_session.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace veldaru::e2e {
+
+namespace {
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+std::string Run(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (pipe == nullptr) return output;
+  std::array<char, 4096> buffer;
+  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+    output.append(buffer.data(), n);
+  }
+  pclose(pipe);
+  return output;
+}
+
+}  // namespace
+
+bool TmuxAvailable() {
+  return std::system("command -v tmux >/dev/null 2>&1") == 0;
+}
+
+std::string BuiltProgram(const std::string& name) {
+  return std::string(VELDARU_BINARY_DIR) + "/" + name;
+}
+
+TmuxSession::TmuxSession(const std::string& command, const std::string& dir, int cols, int rows) {
+  static int sessions = 0;
+  socket_ = "veldaru-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++sessions);
+  const std::string script = command + "; echo \"[exit $?]\"; stty -a; exec sleep 600";
+  Tmux("-f /dev/null new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
+       " -c " + Quote(dir) + " " + Quote("TERM=xterm-256color exec sh -c " + Quote(script)));
+  Tmux("set-option -g status off");
+  Resize(cols, rows);
+}
+
+TmuxSession::~TmuxSession() {
+  Tmux("kill-server");
+}
+
+std::string TmuxSession::Tmux(const std::string& args) {
+  return Run("tmux -L " + socket_ + " " + args);
+}
+
+void TmuxSession::Keys(const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) {
+    Tmux("send-keys " + Quote(key));
+    // One key at a time, as a person types: a lone Esc and the key after it must not
+    // arrive together and be taken for Alt plus that key.
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  }
+}
+
+void TmuxSession::Type(const std::string& text) {
+  Tmux("send-keys -l " + Quote(text));
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+}
+
+std::string TmuxSession::Screen() {
+  return Tmux("capture-pane -p");
+}
+
+bool TmuxSession::WaitFor(const std::string& text, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    last_ = Screen();
+    if (last_.find(text) != std::string::npos) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+void TmuxSession::Resize(int cols, int rows) {
+  Tmux("resize-window -x " + std::to_string(cols) + " -y " + std::to_string(rows));
+}
+
+void TmuxSession::Signal(int signal) {
+  const std::string pid = Tmux("display-message -p '#{pane_pid}'");
+  // The pane runs sh, whose child is the program.
+  Run("pkill -" + std::to_string(signal) + " -P " + std::to_string(std::atoi(pid.c_str())));
+}
+
+}  // namespace veldaru::e2e
