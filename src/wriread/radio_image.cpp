@@ -117,13 +117,13 @@ int ReferenceDividerFor(double mhz) {
   if (!(std::fabs(rounded) < 1.0e13)) return 0;
   const std::int64_t h = static_cast<std::int64_t>(rounded);
   constexpr std::int64_t kOscillatorHz = 12600000;
-  std::int64_t best = 5000;
+  // e stays below the step of about 10 kHz, a whole number held exactly as a double.
+  double best = 5000.0;
   int divider = 0;
   for (int r = 1261; r <= 2571; ++r) {
     const std::int64_t m = r * h / kOscillatorHz;
-    const std::int64_t e =
-        Cint(std::fabs(static_cast<double>(h) -
-                       (static_cast<double>(m) / r) * static_cast<double>(kOscillatorHz)));
+    const double e = std::nearbyint(
+        std::fabs(static_cast<double>(h) - (static_cast<double>(m) / r) * kOscillatorHz));
     if (e < best) {
       best = e;
       divider = r;
