@@ -112,7 +112,8 @@ int ReferenceDividerFor(double mhz) {
   if (!std::isfinite(hz)) return 0;
   if (NearMultipleOf(hz, 5000.0)) return 2520;
   if (NearMultipleOf(hz, 6250.0)) return 2016;
-  // Beyond 10 THz the quotient no longer fits the 32 bits the search counts in.
+  // h: the frequency in whole hertz. Beyond 10 THz the quotient m no longer fits the 32
+  // bits the search counts in.
   const double rounded = std::nearbyint(hz);
   if (!(std::fabs(rounded) < 1.0e13)) return 0;
   const std::int64_t h = static_cast<std::int64_t>(rounded);

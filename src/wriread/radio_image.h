@@ -39,7 +39,7 @@ constexpr int AddressOfBlock(int block) {
   return (block - 1) * kImageBlockBytes;
 }
 
-// The synthesizer's reference oscillator, 12.6 MHz, in kHz and in Hz.
+// The synthesizer's reference oscillator, 12.6 MHz, in kHz.
 constexpr double kReferenceOscillatorKhz = 12600.0;
 
 // The first intermediate frequency as the receive side adds it to a frequency: the
