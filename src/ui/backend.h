@@ -63,9 +63,9 @@ constexpr int kKeyInsert = 0x12A;
 struct Event {
   enum Kind { kKey, kMouse };
   Kind kind = kKey;
-  int key = 0;        // kKey: a character code or a kKey... code
-  bool alt = false;   // kKey: Alt held with the key (Alt+letter)
-  int row = 0;        // kMouse: 1-based screen position of a left-button press
+  int key = 0;       // kKey: a character code or a kKey... code
+  bool alt = false;  // kKey: Alt held with the key (Alt+letter)
+  int row = 0;       // kMouse: 1-based screen position of a left-button press
   int col = 0;
   bool operator==(const Event&) const = default;
 };
