@@ -78,7 +78,8 @@ void DrawBorder(const Window& w, std::string_view title) {
     }
   }
   if (!title.empty()) {
-    const std::string t = " " + std::string(title) + " ";
+    std::string t(title.size() + 2, ' ');
+    t.replace(1, title.size(), title);
     const int width = w.right - w.left + 1;
     const int col = w.left + std::max(0, (width - static_cast<int>(t.size())) / 2);
     WriteText(o.top, col, t, w.highlight, bg, w.right);

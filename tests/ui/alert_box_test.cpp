@@ -103,3 +103,35 @@ TEST(AlertLines, BarsEndLines) {
 
 }  // namespace
 }  // namespace veldaru::ui
+
+namespace veldaru::ui {
+namespace {
+
+using namespace headless;
+
+TEST(Monochrome, TheToolkitsOwnColoursAreBlackGreyAndWhite) {
+  StartHeadless();
+  ClearScreen(15, 0);
+  SetMonochromeMode(true);
+  EXPECT_TRUE(Headless().Monochrome());
+  const std::vector<std::string> items = {"A.DAT", "B.DAT"};
+  auto isGrey = [](int c) { return c == 0 || c == 7 || c == 15; };
+  auto check = [&](int row, int first, int last) {
+    for (int c = first; c <= last; ++c) {
+      SCOPED_TRACE(std::to_string(row) + "," + std::to_string(c));
+      EXPECT_TRUE(isGrey(Foreground(row, c)));
+      EXPECT_TRUE(isGrey(Background(row, c)));
+      EXPECT_NE(Foreground(row, c), Background(row, c));
+    }
+  };
+  EXPECT_TRUE(
+      RunUntilInputWait([] { ShowAlertBox(4, "Sure?|", 8, 20, 11, 60, "OK", "Cancel", ""); }));
+  for (int r = 7; r <= 12; ++r) check(r, 19, 61);
+  StartHeadless();
+  SetMonochromeMode(true);
+  EXPECT_TRUE(RunUntilInputWait([&] { PickFromList(items, 2, 14); }));
+  for (int r = 11; r <= 14; ++r) check(r, 33, 48);
+}
+
+}  // namespace
+}  // namespace veldaru::ui

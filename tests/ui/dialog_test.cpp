@@ -207,8 +207,9 @@ TEST_F(DialogTest, RemovingFields) {
 TEST_F(DialogTest, AWaitForInputWithAnEmptyScriptFailsInsteadOfWaiting) {
   EXPECT_THROW(RunDialog(1, 0, kModeButtons, 0), ScriptRanOut);
   EXPECT_EQ(ReadKeyNoWait(), 0);
+  Click(3, 3);
   Keys("Esc", "x");
-  EXPECT_EQ(ReadKeyNoWait(), kKeyEsc);
+  EXPECT_EQ(ReadKeyNoWait(), kKeyEsc);  // the click is dropped
   EXPECT_EQ(ReadKeyNoWait(), 'x');
   EXPECT_EQ(ReadKeyNoWait(), 0);
 }
