@@ -86,7 +86,7 @@ int ShowAlertBox(int style, std::string_view text, int top, int left, int bottom
       w.buttons[i].state = i == highlighted ? kButtonDefault : kButtonNormal;
       DrawButton(w, w.buttons[i]);
     }
-    State().grid.cursorVisible = false;
+    HideTextCursor();
     const std::optional<Event> e = NextInput(-1);
     if (!e) continue;
     const size_t count = w.buttons.size();

@@ -81,19 +81,8 @@ void KeepCursorInView(EditField& f) {
 }
 
 void ShowCursor(const Window& w, const EditField& f) {
-  ScreenGrid& grid = State().grid;
   const int inField = std::min(f.buffer.cursor - f.offset, f.visibleLength - 1);
-  grid.cursorRow = w.top - 1 + f.row;
-  grid.cursorCol = w.left - 1 + f.col + std::max(0, inField);
-  if (!grid.cursorVisible) State().changed = true;
-  grid.cursorVisible = true;
-  State().changed = true;
-}
-
-void HideCursor() {
-  ScreenGrid& grid = State().grid;
-  if (grid.cursorVisible) State().changed = true;
-  grid.cursorVisible = false;
+  ShowTextCursor(w.top - 1 + f.row, w.left - 1 + f.col + std::max(0, inField));
 }
 
 int KeyEvent(int key, int mode) {
@@ -249,7 +238,7 @@ int RunDialog(int button, int field, int inputMode, int pointPos) {
       DrawField(w, *f, true);
       ShowCursor(w, *f);
     } else {
-      HideCursor();
+      HideTextCursor();
     }
     const std::optional<Event> e = NextInput(-1);
     if (!e) continue;
@@ -269,7 +258,7 @@ int RunDialog(int button, int field, int inputMode, int pointPos) {
     }
     if (event != 0) {
       s.lastEvent = event;
-      HideCursor();
+      HideTextCursor();
       return event;
     }
   }

@@ -68,7 +68,7 @@ int PickFromList(const std::vector<std::string>& items, int count, int width) {
   OpenWindow(kListWindow, {top, left, top + v.visible - 1, left + width - 1}, BoxColours(),
              BoxFrameColours(), 15, true, 1, "");
   const Window& w = State().windows.back();
-  State().grid.cursorVisible = false;
+  HideTextCursor();
 
   int chosen = -1;
   while (chosen < 0) {

@@ -220,7 +220,7 @@ void RunMenu(int menu) {
     under = SaveArea(Outer(DropInterior(menu)));
     cursor = StepItem(menu, 0, 1);
   };
-  State().grid.cursorVisible = false;
+  HideTextCursor();
   int chosen = 0;
   bool open = true;
   while (open) {

@@ -148,6 +148,23 @@ void FillArea(const Area& area, char32_t ch, int fg, int bg) {
   }
 }
 
+void ShowTextCursor(int row, int col) {
+  Toolkit& s = State();
+  ScreenGrid& g = s.grid;
+  if (g.cursorVisible && g.cursorRow == row && g.cursorCol == col) return;
+  g.cursorVisible = true;
+  g.cursorRow = row;
+  g.cursorCol = col;
+  s.changed = true;
+}
+
+void HideTextCursor() {
+  Toolkit& s = State();
+  if (!s.grid.cursorVisible) return;
+  s.grid.cursorVisible = false;
+  s.changed = true;
+}
+
 SavedArea SaveArea(const Area& area) {
   SavedArea saved{Clipped(area), {}};
   const Area& a = saved.area;
@@ -350,7 +367,7 @@ void CloseDialogWindow(int handle) {
       RestoreArea(s.windows.back().under);
       s.windows.pop_back();
     }
-    s.grid.cursorVisible = false;
+    HideTextCursor();
     return;
   }
   auto it = std::find_if(s.windows.begin(), s.windows.end(),
@@ -371,7 +388,7 @@ void CloseDialogWindow(int handle) {
     RestoreArea(shown.back());
     shown.pop_back();
   }
-  s.grid.cursorVisible = false;
+  HideTextCursor();
 }
 
 int CurrentWindow() {

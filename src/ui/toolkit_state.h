@@ -124,6 +124,10 @@ void PutCell(int row, int col, char32_t ch, int fg, int bg);
 void WriteText(int row, int col, std::string_view text, int fg, int bg, int lastCol);
 void FillArea(const Area& area, char32_t ch, int fg, int bg);
 
+// The text cursor of the focused edit field.
+void ShowTextCursor(int row, int col);
+void HideTextCursor();
+
 SavedArea SaveArea(const Area& area);
 void RestoreArea(const SavedArea& saved);
 
