@@ -21,15 +21,16 @@
 //   - Left and Right move the cursor inside the text. Backspace deletes the character
 //     before the cursor, Delete the one under it; the rest closes up.
 //   - Mode 1 takes the digits 0-9. Mode 4 takes every printable character and turns
-//     the letters a-z into capitals as they are typed. In both, space is typed in mode
-//     4 only; in mode 1 it is the space event.
+//     the letters a-z into capitals as they are typed. Space is typed in mode 4 only;
+//     in modes 1 and 3 it is the space event.
 //   - Mode 3 is a fixed-point number: the point stands at character pointPos and never
 //     moves, every other place holds one digit or shows "_". Digits type over their
 //     place and the cursor skips the point. "." moves the digits typed before the point
 //     up against it and puts the cursor on the first place after it ("45" "." "5" is
 //     "_45.5___"). Backspace clears the place before the cursor, Delete the place under
 //     it; nothing closes up. EditFieldText gives the digits with the gaps closed and
-//     blanks on the places left over: "45_.1_25" reads as " 45.125 ".
+//     blanks on the places left over: "45_.1_25" reads as " 45.125 ". A field that has
+//     never had the focus in mode 3 gives its text as it was added.
 //   - Home, End, Page Up, Page Down, Up, Down, Tab, Shift-Tab, Enter and Esc are never
 //     editing keys: RunDialog reports them as events in every mode.
 // In mode 6 nothing is typed: Left, Right, "+", "-" and space come back as events. In
