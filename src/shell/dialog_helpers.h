@@ -1,0 +1,28 @@
+// What every dialog shares: the wait window of the long operations, and the push
+// button and focus rules of Enter, Tab and Shift-Tab.
+#pragma once
+
+#include <string_view>
+
+namespace veldaru {
+
+// Opens the wait window with up to three centred lines (an empty text is no line) and
+// leaves it open; working.waitWindow holds its handle, and its opener closes it with
+// CloseDialogWindow(working.waitWindow). The screen is shown at once.
+void ShowWaitWindow(std::string_view line1, std::string_view line2, std::string_view line3);
+
+// The push button 1..n of the current window that is the default, made a normal
+// button; n + 1 when none is.
+int DefaultButton(int n);
+
+// Tab: the focus moves along field, button 1, ..., button n, back to field 1; the
+// button with the focus is the one highlighted default, and button 1 is again when the
+// focus returns to the fields. A focus is (field, 0) on a field, (0, button) on a push
+// button.
+void FocusNext(int& field, int& button, int n);
+
+// Shift-Tab: from a push button to the one before it, from button 1 to field 1; on the
+// fields it does nothing.
+void FocusPrevious(int& field, int& button, int n);
+
+}  // namespace veldaru

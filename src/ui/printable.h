@@ -1,0 +1,19 @@
+// The one guard between outside text and the terminal, the printer and standard
+// error: text read from a data file, a directory listing or a radio may hold any byte,
+// and a raw control byte (an escape sequence, a bell, a carriage return) written to a
+// terminal would corrupt the screen or worse.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace veldaru::ui {
+
+// True for the printable ASCII characters, 20h (blank) to 7Eh ("~").
+bool IsPrintable(unsigned char byte);
+
+// The text with every byte outside 20h..7Eh replaced by "?", one character for one
+// byte, so that positions and lengths stay as they were.
+std::string PrintableText(std::string_view text);
+
+}  // namespace veldaru::ui
