@@ -91,6 +91,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Start(std::FILE* out, std::FIL
   const char* codeset = nl_langinfo(CODESET);
   backend->utf8_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 
+  SaveTerminalSettings(inFd);
   backend->screen_ = std::make_unique<Screen>();
   backend->screen_->screen = newterm(term, out, in);
   if (backend->screen_->screen == nullptr) {
@@ -128,7 +129,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Start(std::FILE* out, std::FIL
   }
   backend->cursorShown_ = curs_set(0) == ERR ? -1 : 0;
 
-  if (!ArmTerminalSignals(inFd, outFd, RestoreBytes())) {
+  if (!ArmTerminalSignals(outFd, RestoreBytes())) {
     backend->Stop();
     return fail("The terminal's signal handlers could not be installed.");
   }

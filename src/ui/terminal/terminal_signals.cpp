@@ -89,16 +89,19 @@ std::string WithoutPadding(const char* capability) {
   return text;
 }
 
-bool ArmTerminalSignals(int inFd, int outFd, const std::string& restoreBytes) {
+void SaveTerminalSettings(int inFd) {
+  savedInFd = inFd;
+  haveTermios = tcgetattr(inFd, &savedTermios) == 0;
+}
+
+bool ArmTerminalSignals(int outFd, const std::string& restoreBytes) {
   if (armed) return false;
   if (restoreBytes.size() > sizeof restore) return false;
   if (pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) {
     wakePipe[0] = wakePipe[1] = -1;
     return false;
   }
-  savedInFd = inFd;
   savedOutFd = outFd;
-  haveTermios = tcgetattr(inFd, &savedTermios) == 0;
   std::memcpy(restore, restoreBytes.data(), restoreBytes.size());
   restoreLength = restoreBytes.size();
   stopSignal = 0;

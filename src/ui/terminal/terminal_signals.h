@@ -7,10 +7,14 @@
 
 namespace veldaru::ui {
 
-// Saves the settings of the terminal on inFd and installs the handlers: the stop signals
-// note themselves and wake WakeFd(); the fatal ones restore the settings, write
-// restoreBytes to outFd and take their course. False when it could not be armed.
-bool ArmTerminalSignals(int inFd, int outFd, const std::string& restoreBytes);
+// Keeps the settings of the terminal on inFd as they are before curses changes them:
+// the ones a fatal signal puts back.
+void SaveTerminalSettings(int inFd);
+
+// Installs the handlers: the stop signals note themselves and wake TerminalWakeFd(); the
+// fatal ones put back the saved settings, write restoreBytes to outFd and take their
+// course. False when it could not be armed.
+bool ArmTerminalSignals(int outFd, const std::string& restoreBytes);
 
 // Puts the handlers back as they were before ArmTerminalSignals. Idempotent.
 void DisarmTerminalSignals();
