@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <ncurses.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -214,8 +215,10 @@ void TerminalBackend::PlaceCursor() {
 void TerminalBackend::Present(const ScreenGrid& grid) {
   if (!running_) return;
   set_term(screen_->screen);
-  const ScreenGrid previous = shown_;
   const bool full = needFullDraw_ || showingNotice_ || !hasShown_;
+  const int rows = VisibleRows();
+  std::vector<CellRun> runs;
+  if (!full && !TooSmall()) runs = ChangedRuns(shown_, grid, rows);
   if (&grid != &shown_) shown_ = grid;
   hasShown_ = true;
   if (TooSmall()) {
@@ -225,16 +228,12 @@ void TerminalBackend::Present(const ScreenGrid& grid) {
   }
   showingNotice_ = false;
   needFullDraw_ = false;
-  const int rows = VisibleRows();
   if (full) {
-    for (int row = 1; row <= rows; ++row) {
-      for (int col = 1; col <= kScreenCols; ++col) DrawCell(row, col, shown_.At(row, col));
-    }
-  } else {
-    for (const CellRun& run : ChangedRuns(previous, shown_, rows)) {
-      for (int col = run.col; col < run.col + run.length; ++col) {
-        DrawCell(run.row, col, shown_.At(run.row, col));
-      }
+    for (int row = 1; row <= rows; ++row) runs.push_back({row, 1, kScreenCols});
+  }
+  for (const CellRun& run : runs) {
+    for (int col = run.col; col < run.col + run.length; ++col) {
+      DrawCell(run.row, col, shown_.At(run.row, col));
     }
   }
   PlaceCursor();
@@ -249,6 +248,9 @@ void TerminalBackend::HandleResize() {
   erase();
   if (hasShown_) {
     Present(shown_);
+  } else if (TooSmall()) {
+    DrawNotice();
+    showingNotice_ = true;
   } else {
     wnoutrefresh(stdscr);
     doupdate();
@@ -309,9 +311,11 @@ std::optional<Event> TerminalBackend::NextEvent(int timeoutMs) {
     pollfd fds[2] = {{inFd_, POLLIN, 0}, {TerminalWakeFd(), POLLIN, 0}};
     const int ready = poll(fds, TerminalWakeFd() >= 0 ? 2 : 1, wait);
     if (ready > 0 && (fds[1].revents & POLLIN) != 0) DrainTerminalWake();
-    if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
-        (fds[0].revents & POLLIN) == 0) {
-      return std::nullopt;  // the terminal is gone; the caller sees no more input
+    if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+      // The terminal is gone (what it sent last has been read above). Without the
+      // hang-up signal, when that is ignored, the program ends as if it had come.
+      NoteTerminalStop(SIGHUP);
+      return std::nullopt;
     }
   }
 }

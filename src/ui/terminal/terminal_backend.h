@@ -6,7 +6,8 @@
 // Ending it (destructor, exit(), or a stop signal followed by the destructor) gives the
 // terminal back as it was. SIGINT, SIGTERM and SIGHUP only note themselves:
 // TerminalStopSignal() tells the main loop, and NextEvent returns at once with nothing so
-// that the loop sees it. A fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
+// that the loop sees it; a terminal that hangs up while SIGHUP is ignored counts as
+// SIGHUP. A fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT,
 // SIGQUIT) restores the terminal with async-signal-safe calls and then takes its course.
 //
 // The 80 x 25 screen is shown at the terminal's top left; on an 80 x 24 terminal rows

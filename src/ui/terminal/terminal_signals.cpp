@@ -73,6 +73,10 @@ int TerminalStopSignal() {
   return stopSignal;
 }
 
+void NoteTerminalStop(int signal) {
+  stopSignal = signal;
+}
+
 std::string WithoutPadding(const char* capability) {
   std::string text;
   if (capability == nullptr || capability == reinterpret_cast<const char*>(-1)) return text;

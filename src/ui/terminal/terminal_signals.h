@@ -19,6 +19,9 @@ bool ArmTerminalSignals(int outFd, const std::string& restoreBytes);
 // Puts the handlers back as they were before ArmTerminalSignals. Idempotent.
 void DisarmTerminalSignals();
 
+// Notes a stop as a stop signal would: the terminal hung up while SIGHUP is ignored.
+void NoteTerminalStop(int signal);
+
 // The read end of a pipe that becomes readable when a stop signal came; -1 unarmed.
 int TerminalWakeFd();
 void DrainTerminalWake();

@@ -87,11 +87,12 @@ class TmuxTerminal : public ::testing::Test {
 
   // Starts the tool in a new session; the shell around it notes the terminal's settings
   // before and after, and stays so that the pane can be read.
-  void StartTool(int cols, int rows) {
+  void StartTool(int cols, int rows, const char* before = "") {
     std::ofstream script(dir_ + "/run.sh");
     script << "cd " << dir_ << "\n"
            << "stty -g > before\n"
            << "ulimit -c 0\n"
+           << before << "\n"
            << "TERM=tmux-256color LANG=C.UTF-8 LC_ALL= " << tool_ << " --pid-file pid 2>err\n"
            << "echo \"exit status $?\"\n"
            << "stty -g > after\n"
@@ -209,6 +210,20 @@ TEST_F(TmuxTerminal, GivesTheTerminalBackAfterASignal) {
     ExpectRestored();
     Tmux({"kill-server"});
   }
+}
+
+TEST_F(TmuxTerminal, EndsWhenTheTerminalGoesAwayWhileHangUpIsIgnored) {
+  StartTool(80, 25, "trap '' HUP");
+  const pid_t pid = std::atoi(ReadFile(dir_ + "/pid").c_str());
+  ASSERT_GT(pid, 0);
+  Tmux({"kill-server"});  // the terminal goes, the hang-up signal is ignored
+  bool ended = false;
+  for (int i = 0; i < 1000 && !ended; ++i) {
+    ended = kill(pid, 0) != 0;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(ended) << "the tool waits on for a terminal that is gone";
+  if (!ended) kill(pid, SIGKILL);
 }
 
 }  // namespace
