@@ -92,7 +92,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Start(std::FILE* out, std::FIL
   const char* codeset = nl_langinfo(CODESET);
   backend->utf8_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 
-  SaveTerminalSettings(inFd);
+  SaveTerminalState(inFd);
   backend->screen_ = std::make_unique<Screen>();
   backend->screen_->screen = newterm(term, out, in);
   if (backend->screen_->screen == nullptr) {

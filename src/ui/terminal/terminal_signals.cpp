@@ -25,7 +25,8 @@ bool haveTermios = false;
 char restore[512];
 std::size_t restoreLength = 0;
 int wakePipe[2] = {-1, -1};
-struct sigaction previous[NSIG];
+struct sigaction previous[NSIG];  // as they were before curses started
+bool saved[NSIG];
 bool installed[NSIG];
 
 void OnStopSignal(int signal) {
@@ -56,15 +57,14 @@ void OnFatalSignal(int signal) {
 }
 
 void Install(int signal, void (*handler)(int)) {
-  struct sigaction old;
-  if (sigaction(signal, nullptr, &old) != 0) return;
-  if (old.sa_handler == SIG_IGN) return;  // ignored on purpose (nohup, for one): leave it
+  if (!saved[signal]) return;
+  if (previous[signal].sa_handler == SIG_IGN) return;  // ignored on purpose (nohup): leave it
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a waiting poll returns to the loop
-  if (sigaction(signal, &action, &previous[signal]) == 0) installed[signal] = true;
+  if (sigaction(signal, &action, nullptr) == 0) installed[signal] = true;
 }
 
 }  // namespace
@@ -93,9 +93,15 @@ std::string WithoutPadding(const char* capability) {
   return text;
 }
 
-void SaveTerminalSettings(int inFd) {
+void SaveTerminalState(int inFd) {
+  if (armed) return;
   savedInFd = inFd;
   haveTermios = tcgetattr(inFd, &savedTermios) == 0;
+  // Curses puts handlers of its own on some of these; they go when it ends.
+  for (int signal : kStopSignals)
+    saved[signal] = sigaction(signal, nullptr, &previous[signal]) == 0;
+  for (int signal : kFatalSignals)
+    saved[signal] = sigaction(signal, nullptr, &previous[signal]) == 0;
 }
 
 bool ArmTerminalSignals(int outFd, const std::string& restoreBytes) {
@@ -118,8 +124,8 @@ bool ArmTerminalSignals(int outFd, const std::string& restoreBytes) {
 void DisarmTerminalSignals() {
   armed = 0;
   for (int signal = 1; signal < NSIG; ++signal) {
-    if (!installed[signal]) continue;
-    sigaction(signal, &previous[signal], nullptr);
+    if (saved[signal]) sigaction(signal, &previous[signal], nullptr);
+    saved[signal] = false;
     installed[signal] = false;
   }
   for (int& fd : wakePipe) {

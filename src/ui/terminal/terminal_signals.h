@@ -7,16 +7,17 @@
 
 namespace veldaru::ui {
 
-// Keeps the settings of the terminal on inFd as they are before curses changes them:
-// the ones a fatal signal puts back.
-void SaveTerminalSettings(int inFd);
+// Keeps the settings of the terminal on inFd, the ones a fatal signal puts back, and the
+// handlers of the stop and fatal signals, the ones DisarmTerminalSignals puts back: both
+// as they are before curses starts and changes them.
+void SaveTerminalState(int inFd);
 
 // Installs the handlers: the stop signals note themselves and wake TerminalWakeFd(); the
 // fatal ones put back the saved settings, write restoreBytes to outFd and take their
 // course. False when it could not be armed.
 bool ArmTerminalSignals(int outFd, const std::string& restoreBytes);
 
-// Puts the handlers back as they were before ArmTerminalSignals. Idempotent.
+// Puts the handlers back as SaveTerminalState found them. Idempotent.
 void DisarmTerminalSignals();
 
 // Notes a stop as a stop signal would: the terminal hung up while SIGHUP is ignored.

@@ -12,6 +12,7 @@
 #include <clocale>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -41,6 +42,9 @@ class PtyTerminal : public ::testing::Test {
         changed_.notify_all();
       }
     });
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT}) {
+      sigaction(signal, nullptr, &handlersBefore_[signal]);
+    }
     std::string error;
     backend_ = TerminalBackend::Start(out_, in_, "xterm-256color", &error);
     ASSERT_TRUE(backend_) << error;
@@ -84,6 +88,7 @@ class PtyTerminal : public ::testing::Test {
   int master_ = -1;
   int slave_ = -1;
   termios before_{};
+  struct sigaction handlersBefore_[NSIG];
   std::FILE* out_ = nullptr;
   std::FILE* in_ = nullptr;
   std::thread reader_;
@@ -232,6 +237,11 @@ TEST_F(PtyTerminal, StopSignalEndsTheWaitAndStopRestoresTheTerminal) {
   EXPECT_EQ(after.c_lflag, before_.c_lflag);
   EXPECT_EQ(after.c_iflag, before_.c_iflag);
   EXPECT_EQ(after.c_oflag, before_.c_oflag);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT}) {
+    struct sigaction now;
+    sigaction(signal, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, handlersBefore_[signal].sa_handler) << strsignal(signal);
+  }
 
   std::string error;
   EXPECT_TRUE(TerminalBackend::Start(out_, in_, "xterm-256color", &error)) << error;
