@@ -91,7 +91,8 @@ using AlphabetText = FixedText<4>;
 
 struct GroupLayout {
   Int16 groupCount = 1;
-  std::array<Int16, kGroupMax + 1> channelsInGroup{};  // [1..9]; [0] unused
+  std::array<Int16, kGroupMax + 1> channelsInGroup{0,  12, 12, 12, 12,
+                                                   12, 12, 12, 12, 12};  // [1..9]
   bool operator==(const GroupLayout&) const = default;
 };
 

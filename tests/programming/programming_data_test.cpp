@@ -30,6 +30,13 @@ TEST(ProgrammingData, StartsWithOneGroupOfTwelveEmptyChannels) {
   EXPECT_EQ(data.channel[1].alphabet.str(), "    ");
 }
 
+TEST(ProgrammingData, AFreshSetHoldsTheStartUpDefaults) {
+  ProgrammingData reset;
+  WorkingValues work;
+  ResetProgrammingData(reset, work);
+  EXPECT_EQ(ProgrammingData{}, reset);
+}
+
 TEST(ProgrammingData, FixedTextsPadAndCut) {
   AlphabetText a("ABCDE");
   EXPECT_EQ(a.str(), "ABCD");
