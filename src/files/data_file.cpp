@@ -141,7 +141,9 @@ std::string ReadField(std::string_view line, const FieldRef<ProgrammingData>& fi
   } else if (auto p = std::get_if<double*>(&field)) {
     const auto x = ReadLeadingReal(item);
     if (!x) return "a number that does not read";
-    if (std::fabs(*x) >= kRealLimit) return "a number too large";
+    // Judged by the value as Save writes it: 14 digits may round it up to the limit.
+    const auto back = ReadLeadingReal(DecimalText(*x));
+    if (!back || std::fabs(*back) >= kRealLimit) return "a number too large";
     **p = *x;
   } else if (auto p = std::get_if<std::string*>(&field)) {
     **p = std::string(item.substr(0, kAniCodeLength));
