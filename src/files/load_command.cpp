@@ -1,0 +1,67 @@
+// Load (F4): a data file chosen from the list replaces the programming data in memory.
+// The whole file is read and checked first; the data changes only when all of it was
+// read well.
+#include "files/data_file_io.h"
+#include "files/file_alerts.h"
+#include "files/file_commands.h"
+#include "programming/programming_data.h"
+#include "shell/dialog_helpers.h"
+#include "ui/toolkit.h"
+
+namespace veldaru {
+
+namespace {
+
+constexpr const char* kLoading = "....Loading....";
+constexpr const char* kPleaseWait = "Please Wait";
+
+// What a file that could not be read shows: the disk's alerts; a file gone since the
+// list was made shows nothing; any other failure (a file too large to be a data file, a
+// read that broke off) leaves the file unread like a damaged one.
+void ShowReadFailure(const FileResult& file) {
+  if (file.kind == kFileNotFound) return;
+  const Alert diskError = DiskErrorAlert(file.kind);
+  if (diskError.text.empty()) {
+    ShowFileAlert(DamagedFileAlert());
+    return;
+  }
+  working.ioFailed = 1;
+  ShowFileAlert(diskError);
+}
+
+}  // namespace
+
+void LoadDataFile() {
+  ShowWaitWindow(kLoading, kPleaseWait, "");
+  ChooseDataFile();
+  if (working.fileName == kNoFile) {
+    ShowFileAlert(NoDataFileAlert());
+    return;
+  }
+  if (working.fileName.empty()) return;
+
+  working.ioFailed = 0;
+  ShowWaitWindow(kLoading, kPleaseWait, "");
+  const DataFileRead read = ReadDataFileAt(working.fileName);
+  ui::CloseDialogWindow(working.waitWindow);
+  working.waitWindow = 0;
+
+  if (!read.file.ok()) {
+    ShowReadFailure(read.file);
+    return;
+  }
+  switch (read.parsed.status) {
+    case kDataFileLoaded:
+      ResetAllChannels(programmingData, working);  // the position: group 1, channel 1
+      programmingData = read.parsed.data;
+      return;
+    case kDataFileNotThisRadio:
+      ShowFileAlert(NotThisRadioAlert());
+      return;
+    default:
+      ShowFileAlert(DamagedFileAlert());
+      return;
+  }
+}
+
+}  // namespace veldaru

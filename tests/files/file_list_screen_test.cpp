@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "file_screen_fixture.h"
+#include "files/file_commands.h"
+
+namespace veldaru {
+namespace {
+
+using namespace ui::headless;
+
+using FileListTest = FileScreenTest;
+
+TEST_F(FileListTest, CountsTheDataFilesUpTo120) {
+  for (const char* name : {"A.DAT", "b.dat", "c.Dat", "notes.txt", "DAT"}) dir.Put(name, "x");
+  working.fileName = "SOMETHING";
+  EXPECT_EQ(CountDataFiles(), 3);
+  EXPECT_EQ(working.fileName, "");
+  for (int i = 1; i <= 130; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%03d.DAT", i);
+    dir.Put(name, "x");
+  }
+  EXPECT_EQ(CountDataFiles(), 120);
+}
+
+TEST_F(FileListTest, ChoosingSetsTheFileName) {
+  for (const char* name : {"A.DAT", "b.dat"}) dir.Put(name, "x");
+  const struct {
+    std::vector<std::string> keys;
+    const char* fileName;
+  } cases[] = {{{"Enter"}, "A.DAT"}, {{"Down", "Enter"}, "b.dat"}, {{"Esc"}, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    StartHeadless();
+    for (const std::string& k : c.keys) Keys(k);
+    working.fileName = "SOMETHING";
+    ChooseDataFile();
+    EXPECT_EQ(working.fileName, c.fileName);
+  }
+  for (const std::string& name : dir.Entries()) std::remove(dir.Path(name).c_str());
+  ChooseDataFile();
+  EXPECT_EQ(working.fileName, kNoFile);
+}
+
+TEST_F(FileListTest, DeleteWithNoDataFile) {
+  ASSERT_TRUE(RunUntilInputWait(DeleteDataFile));
+  EXPECT_TRUE(Shows("No data file exist"));
+  EXPECT_FALSE(Shows("....Loading file names...."));
+}
+
+// The file chosen is deleted after the question, on "OK" only.
+TEST_F(FileListTest, DeleteAsksFirst) {
+  dir.Put("A.DAT", "a");
+  dir.Put("B.DAT", "b");
+  Keys("Down", "Enter");
+  ASSERT_TRUE(RunUntilInputWait(DeleteDataFile));
+  EXPECT_TRUE(Shows("Do you really want to delete B.DAT ?"));
+  EXPECT_FALSE(Shows("....Loading file names...."));
+
+  const struct {
+    std::vector<std::string> keys;
+    std::set<std::string> left;
+  } cases[] = {
+      {{"Down", "Enter", "Tab", "Enter"}, {"A.DAT", "B.DAT"}},  // "Cancel"
+      {{"Down", "Enter", "Esc"}, {"A.DAT", "B.DAT"}},
+      {{"Esc"}, {"A.DAT", "B.DAT"}},  // the list cancelled
+      {{"Down", "Enter", "Enter"}, {"A.DAT"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.keys));
+    StartHeadless();
+    for (const std::string& k : c.keys) Keys(k);
+    EXPECT_FALSE(RunUntilInputWait(DeleteDataFile));
+    EXPECT_EQ(ui::CurrentWindow(), 0);
+    EXPECT_EQ(dir.Entries(), c.left);
+  }
+}
+
+}  // namespace
+}  // namespace veldaru

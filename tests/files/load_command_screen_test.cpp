@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "file_screen_fixture.h"
+#include "files/data_file.h"
+#include "files/file_commands.h"
+
+namespace veldaru {
+namespace {
+
+using namespace ui::headless;
+
+class LoadCommandTest : public FileScreenTest {
+ protected:
+  // Data other than the start-up data, and a current position away from the start.
+  void SetUp() override {
+    FileScreenTest::SetUp();
+    MoveAway();
+  }
+  void MoveAway() {
+    programmingData.layout.groupCount = 3;
+    programmingData.channel[7].rxFrequency = 460.5;
+    programmingData.common.aniCode = "77";
+    working.currentGroup = 3;
+    working.currentGroupChannel = 5;
+    working.currentChannel = 29;
+    earlier = programmingData;
+  }
+  void ExpectNothingChanged() {
+    EXPECT_EQ(programmingData, earlier);
+    EXPECT_EQ(working.currentGroup, 3);
+    EXPECT_EQ(working.currentChannel, 29);
+  }
+  ProgrammingData earlier;
+};
+
+ProgrammingData StartUpData() {
+  ProgrammingData data;
+  WorkingValues work;
+  ResetProgrammingData(data, work);
+  return data;
+}
+
+TEST_F(LoadCommandTest, NoDataFile) {
+  dir.Put("notes.txt", "x");
+  std::filesystem::create_directory(dir.Path("FOLDER.DAT"));
+  ASSERT_TRUE(RunUntilInputWait(LoadDataFile));
+  EXPECT_TRUE(Shows("No data file exist"));
+  EXPECT_FALSE(Shows("....Loading...."));
+
+  StartHeadless();
+  Keys("Esc");
+  EXPECT_FALSE(RunUntilInputWait(LoadDataFile));
+  EXPECT_EQ(ui::CurrentWindow(), 0);
+  ExpectNothingChanged();
+}
+
+// The names are listed sorted, letter case aside, once the wait window has gone.
+TEST_F(LoadCommandTest, ListsTheDataFilesByName) {
+  for (const char* name : {"b.dat", "C.Dat", "A.DAT", "notes.txt"}) dir.Put(name, "x");
+  ASSERT_TRUE(RunUntilInputWait(LoadDataFile));
+  const int a = RowOf(" A.DAT ");
+  EXPECT_GT(a, 0);
+  EXPECT_EQ(RowOf(" b.dat "), a + 1);
+  EXPECT_EQ(RowOf(" C.Dat "), a + 2);
+  EXPECT_FALSE(Shows("notes.txt"));
+  EXPECT_FALSE(Shows("....Loading...."));
+
+  StartHeadless();
+  Keys("Esc");  // the list cancelled
+  EXPECT_FALSE(RunUntilInputWait(LoadDataFile));
+  EXPECT_EQ(ui::CurrentWindow(), 0);
+  ExpectNothingChanged();
+}
+
+// The file chosen replaces the whole data and the position goes back to group 1,
+// channel 1; a file marked WM5270 loads as that model.
+TEST_F(LoadCommandTest, LoadsTheFileChosen) {
+  ProgrammingData uhf = StartUpData();
+  uhf.channel[1].rxFrequency = 450.0125;
+  uhf.channel[1].txFrequency = 455.0125;
+  uhf.emergencyGroup = 1;
+  uhf.emergencyChannel = 2;
+  uhf.common.aniCode = "123";
+  ProgrammingData vhf = StartUpData();
+  vhf.freqBand = kVhf;
+  vhf.layout.groupCount = 2;
+  vhf.channel[13].rxFrequency = 150.5;
+  vhf.common.aniCode = "";  // written as one blank, read back as empty
+  ProgrammingData wm = vhf;
+  wm.radioModel = kWm5270;
+  const struct {
+    const char* name;
+    ProgrammingData data;
+  } cases[] = {{"UHF.DAT", uhf}, {"VHF.DAT", vhf}, {"WM.DAT", wm}};
+  dir.Put("AAA.DAT", WriteDataFile(StartUpData()));  // first in the list
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.Put(c.name, WriteDataFile(c.data));
+    StartHeadless();
+    Keys("Down", "Enter");
+    EXPECT_FALSE(RunUntilInputWait(LoadDataFile));
+    EXPECT_EQ(working.fileName, c.name);
+    EXPECT_EQ(programmingData, c.data);
+    EXPECT_EQ(working.currentGroup, 1);
+    EXPECT_EQ(working.currentGroupChannel, 1);
+    EXPECT_EQ(working.currentChannel, 1);
+    EXPECT_EQ(ui::CurrentWindow(), 0);
+    std::filesystem::remove(dir.Path(c.name));
+    MoveAway();
+  }
+}
+
+// A file that is not a data file of these radios, or that does not read whole and well,
+// is refused with its alert and leaves the data in memory as it was.
+TEST_F(LoadCommandTest, RefusedFilesChangeNothing) {
+  const std::string good = WriteDataFile(StartUpData());
+  // The start-up file with line n (1-based) replaced.
+  const auto withLine = [&good](int n, const std::string& text) {
+    std::size_t start = 0;
+    for (int i = 1; i < n; ++i) start = good.find("\r\n", start) + 2;
+    return good.substr(0, start) + text + good.substr(good.find("\r\n", start));
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* alert;
+  } cases[] = {
+      {"another marker", withLine(1, "XR200"), "This is not data file of ZQ118 radio"},
+      {"ends early", good.substr(0, good.size() / 2), "Data file is damaged"},
+      {"ten groups", withLine(5, " 10 "), "Data file is damaged"},
+      {"a number that does not read", withLine(2, " Q "), "Data file is damaged"},
+      {"beyond 16 bits", withLine(16, " 40000 "), "Data file is damaged"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Put("BAD.DAT", c.bytes);
+    StartHeadless();
+    Keys("Enter");
+    ASSERT_TRUE(RunUntilInputWait(LoadDataFile));
+    EXPECT_TRUE(Shows(c.alert));
+    EXPECT_FALSE(Shows("....Loading...."));
+
+    StartHeadless();
+    Keys("Enter", "Enter");
+    EXPECT_FALSE(RunUntilInputWait(LoadDataFile));
+    EXPECT_EQ(ui::CurrentWindow(), 0);
+    ExpectNothingChanged();
+  }
+}
+
+}  // namespace
+}  // namespace veldaru
