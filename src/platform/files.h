@@ -1,0 +1,119 @@
+// The files of the current directory as the file commands need them: listings by
+// extension in any letter case, whole-file reads, deletion, and files replaced
+// atomically, with every failure turned into one of the error kinds the commands show.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veldaru {
+
+// The error kinds of the file services.
+constexpr int kFileOk = 0;
+constexpr int kFileNotFound = 1;        // ENOENT, ENOTDIR
+constexpr int kDiskFull = 2;            // ENOSPC, EDQUOT
+constexpr int kDiskWriteProtected = 3;  // EACCES, EPERM, EROFS
+constexpr int kDiskNotReady = 4;        // EIO, ENXIO, ENODEV, ENOMEDIUM
+constexpr int kFileTooLarge = 5;        // more bytes than the reader takes
+constexpr int kFileFailed = 6;          // any other error
+
+struct FileResult {
+  int kind = kFileOk;
+  int error = 0;  // the errno behind the kind, 0 when there is none
+  bool ok() const { return kind == kFileOk; }
+  bool operator==(const FileResult&) const = default;
+};
+
+int FileErrorKind(int errnoValue);
+FileResult FileErrorOf(int errnoValue);
+
+// ASCII comparison without regard to letter case.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
+constexpr std::size_t kDataFileListMax = 120;
+
+struct FileList {
+  FileResult result;
+  std::vector<std::string> names;  // as the directory holds them
+};
+
+// The regular files (links followed) of the directory whose names end in extension
+// (".dat") in any letter case, sorted by name without regard to case, the first max.
+FileList ListFilesByExtension(const std::string& directory, std::string_view extension,
+                              std::size_t max);
+
+struct FoundFile {
+  FileResult result;  // kFileOk when found; kFileNotFound; or why the directory did not read
+  std::string name;   // the entry's own name: "test.dat" when asked for "TEST.DAT"
+};
+
+// The directory entry whose name equals name in any letter case; an exact match first,
+// else the first by sorted name.
+FoundFile FindFileIgnoringCase(const std::string& directory, std::string_view name);
+
+struct FileContents {
+  FileResult result;
+  std::string bytes;
+};
+
+// The whole of a regular file, refused with kFileTooLarge beyond maxBytes.
+FileContents ReadWholeFile(const std::string& path, std::size_t maxBytes);
+
+FileResult DeleteFile(const std::string& path);
+
+// The system calls through which a file is replaced; tests put failures in here.
+class FileCalls {
+ public:
+  virtual ~FileCalls() = default;
+  virtual ssize_t Write(int fd, const void* bytes, std::size_t size);
+  virtual int Fsync(int fd);
+  virtual int Close(int fd);
+  virtual int Rename(const char* from, const char* to);
+};
+
+FileCalls& SystemFileCalls();
+
+// A file written under a temporary name beside the real one and renamed over it only
+// when complete and flushed. Until Commit succeeds the real file is untouched; a failed
+// Write or Commit, Abort, and the destructor of an uncommitted writer all remove the
+// temporary file. Symbolic links are followed, so the link's target is replaced; an
+// existing file keeps its mode (and owner, where allowed). An existing file that may not
+// be written is refused as write-protected, as opening it for writing would be.
+//
+//   ReplacingFile file;
+//   if (!file.Open("TEST.DAT").ok()) ...;
+//   for (each group of lines) { if (Esc) { file.Abort(); ... } file.Write(lines); }
+//   file.Commit();
+class ReplacingFile {
+ public:
+  explicit ReplacingFile(FileCalls& calls = SystemFileCalls()) : calls_(calls) {}
+  ~ReplacingFile() { Abort(); }
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  FileResult Open(const std::string& path);
+  FileResult Write(std::string_view bytes);
+  FileResult Commit();
+  void Abort();
+
+  const std::string& targetPath() const { return target_; }        // links resolved
+  const std::string& temporaryPath() const { return temporary_; }  // empty when none
+
+ private:
+  FileResult Fail(FileResult result);
+
+  FileCalls& calls_;
+  std::string target_;
+  std::string temporary_;
+  int fd_ = -1;
+  FileResult failure_{kFileFailed, 0};  // until Open succeeds
+};
+
+// The whole of bytes into path through a ReplacingFile.
+FileResult ReplaceFile(const std::string& path, std::string_view bytes);
+
+}  // namespace veldaru
