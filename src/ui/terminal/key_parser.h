@@ -1,0 +1,58 @@
+// Turns the key codes read from the terminal into the toolkit's events. Terminals send
+// Alt+letter as Esc followed by the letter, so a lone Esc can only be told from the start
+// of an Alt+letter by time: an Esc is held back until the next code arrives or the delay
+// has passed. The parser is given the time with every call and never reads a clock.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/backend.h"
+
+namespace veldaru::ui {
+
+// Input codes beyond the toolkit's key codes: the introducer "Esc [ <" of an SGR mouse
+// report, when the terminal library has already consumed it.
+constexpr int kInputMouseIntro = -2;
+
+// The delay within which a letter after Esc makes Alt+letter.
+constexpr int kEscDelayMs = 25;
+
+class KeyParser {
+ public:
+  explicit KeyParser(int escDelayMs = kEscDelayMs) : delayMs_(escDelayMs) {}
+
+  // One input code read at nowMs: a character (32-126 and the control keys 8, 9, 13,
+  // 24, 27), a toolkit key code (kKeyF1 ...), or kInputMouseIntro. Appends the events it
+  // completes to out.
+  void Feed(int code, std::int64_t nowMs, std::vector<Event>& out);
+
+  // Finishes what waits once the delay has passed: a held Esc becomes a lone Esc, an
+  // unfinished escape sequence is dropped.
+  void Expire(std::int64_t nowMs, std::vector<Event>& out);
+
+  // Milliseconds until Expire has something to decide; -1 when nothing waits.
+  int MsUntilDecision(std::int64_t nowMs) const;
+
+ private:
+  enum State { kIdle, kEscape, kCsi, kMouse };
+  void FinishCsi(int finalByte, std::vector<Event>& out);
+  void FinishMouse(int finalByte, std::vector<Event>& out);
+
+  int delayMs_;
+  State state_ = kIdle;
+  std::int64_t since_ = 0;  // time of the last code of the pending sequence
+  std::string params_;      // parameter bytes of a pending escape sequence
+  bool overlong_ = false;   // the pending sequence is too long to be a key
+};
+
+// The key of a "Esc [ params final" sequence: cursor and editing keys, F1-F10, Shift-Tab;
+// 0 for a sequence that is no key of the toolkit.
+int KeyOfCsi(const std::string& params, int finalByte);
+
+// The left-button press of an SGR mouse report "Esc [ < b ; col ; row M"; false for any
+// other button, a release, motion, the wheel or a malformed report.
+bool MousePressOf(const std::string& params, int finalByte, Event& event);
+
+}  // namespace veldaru::ui

@@ -1,0 +1,148 @@
+#include "ui/terminal/terminal_signals.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "ui/terminal/terminal_backend.h"
+
+namespace veldaru::ui {
+namespace {
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+
+volatile sig_atomic_t stopSignal = 0;
+volatile sig_atomic_t armed = 0;
+int savedInFd = -1;
+int savedOutFd = -1;
+termios savedTermios{};
+bool haveTermios = false;
+char restore[512];
+std::size_t restoreLength = 0;
+int wakePipe[2] = {-1, -1};
+struct sigaction previous[NSIG];  // as they were before curses started
+bool saved[NSIG];
+bool installed[NSIG];
+
+void OnStopSignal(int signal) {
+  const int savedErrno = errno;
+  stopSignal = signal;
+  if (wakePipe[1] >= 0) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = write(wakePipe[1], &byte, 1);
+  }
+  errno = savedErrno;
+}
+
+void OnFatalSignal(int signal) {
+  if (armed) {
+    armed = 0;
+    if (haveTermios) tcsetattr(savedInFd, TCSANOW, &savedTermios);
+    std::size_t done = 0;
+    while (done < restoreLength) {
+      const ssize_t n = write(savedOutFd, restore + done, restoreLength - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  // The signal takes its course: the handler that was there before (the sanitizers'
+  // report, for one) or the default action, once this handler returns.
+  sigaction(signal, &previous[signal], nullptr);
+  raise(signal);
+}
+
+void Install(int signal, void (*handler)(int)) {
+  if (!saved[signal]) return;
+  if (previous[signal].sa_handler == SIG_IGN) return;  // ignored on purpose (nohup): leave it
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a waiting poll returns to the loop
+  if (sigaction(signal, &action, nullptr) == 0) installed[signal] = true;
+}
+
+}  // namespace
+
+int TerminalStopSignal() {
+  return stopSignal;
+}
+
+void NoteTerminalStop(int signal) {
+  stopSignal = signal;
+}
+
+std::string WithoutPadding(const char* capability) {
+  std::string text;
+  if (capability == nullptr || capability == reinterpret_cast<const char*>(-1)) return text;
+  for (const char* p = capability; *p != 0; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    text.push_back(*p);
+  }
+  return text;
+}
+
+void SaveTerminalState(int inFd) {
+  if (armed) return;
+  savedInFd = inFd;
+  haveTermios = tcgetattr(inFd, &savedTermios) == 0;
+  // Curses puts handlers of its own on some of these; they go when it ends.
+  for (int signal : kStopSignals)
+    saved[signal] = sigaction(signal, nullptr, &previous[signal]) == 0;
+  for (int signal : kFatalSignals)
+    saved[signal] = sigaction(signal, nullptr, &previous[signal]) == 0;
+}
+
+bool ArmTerminalSignals(int outFd, const std::string& restoreBytes) {
+  if (armed) return false;
+  if (restoreBytes.size() > sizeof restore) return false;
+  if (pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+    wakePipe[0] = wakePipe[1] = -1;
+    return false;
+  }
+  savedOutFd = outFd;
+  std::memcpy(restore, restoreBytes.data(), restoreBytes.size());
+  restoreLength = restoreBytes.size();
+  stopSignal = 0;
+  armed = 1;
+  for (int signal : kStopSignals) Install(signal, OnStopSignal);
+  for (int signal : kFatalSignals) Install(signal, OnFatalSignal);
+  return true;
+}
+
+void DisarmTerminalSignals() {
+  armed = 0;
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (saved[signal]) sigaction(signal, &previous[signal], nullptr);
+    saved[signal] = false;
+    installed[signal] = false;
+  }
+  for (int& fd : wakePipe) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
+}
+
+int TerminalWakeFd() {
+  return wakePipe[0];
+}
+
+void DrainTerminalWake() {
+  char buffer[64];
+  if (wakePipe[0] < 0) return;
+  while (read(wakePipe[0], buffer, sizeof buffer) > 0) {
+  }
+}
+
+}  // namespace veldaru::ui

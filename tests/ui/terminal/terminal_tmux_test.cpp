@@ -1,0 +1,229 @@
+// The terminal back end in a real terminal emulator: tools/ui-smoke run in tmux, typed at
+// with send-keys and read with capture-pane.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Runs a program with its arguments (no shell) and returns what it wrote to stdout.
+std::string RunProgram(const std::vector<std::string>& argv, int* status = nullptr) {
+  int out[2];
+  if (pipe(out) != 0) return "";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], 1);
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) dup2(null, 2);
+    unsetenv("TMUX");  // a server of its own, also when the tests run inside tmux
+    close(out[0]);
+    close(out[1]);
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  close(out[1]);
+  std::string text;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, n);
+  close(out[0]);
+  int result = 0;
+  waitpid(pid, &result, 0);
+  if (status != nullptr) *status = result;
+  return text;
+}
+
+bool HaveTmux() {
+  int status = 0;
+  RunProgram({"sh", "-c", "command -v tmux >/dev/null"}, &status);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class TmuxTerminal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+    char pattern[] = "/tmp/veldaru-ui-tmux-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    socket_ = "veldaru-ui-" + std::to_string(getpid());
+    tool_ = std::string(VELDARU_BINARY_DIR) + "/ui-smoke";
+    ASSERT_EQ(access(tool_.c_str(), X_OK), 0) << tool_ << " is not built";
+  }
+
+  void TearDown() override {
+    if (socket_.empty()) return;
+    Tmux({"kill-server"});
+    RunProgram({"rm", "-rf", dir_});
+  }
+
+  std::string Tmux(std::vector<std::string> args) {
+    args.insert(args.begin(), {"tmux", "-L", socket_, "-f", "/dev/null"});
+    return RunProgram(args);
+  }
+
+  // Starts the tool in a new session; the shell around it notes the terminal's settings
+  // before and after, and stays so that the pane can be read.
+  void StartTool(int cols, int rows, const char* before = "") {
+    std::ofstream script(dir_ + "/run.sh");
+    script << "cd " << dir_ << "\n"
+           << "stty -g > before\n"
+           << "ulimit -c 0\n"
+           << before << "\n"
+           << "TERM=tmux-256color LANG=C.UTF-8 LC_ALL= " << tool_ << " --pid-file pid 2>err\n"
+           << "echo \"exit status $?\"\n"
+           << "stty -g > after\n"
+           << "echo FINISHED\n"
+           << "exec sleep 600\n";
+    script.close();
+    Tmux({"new-session", "-d", "-x", std::to_string(cols), "-y", std::to_string(rows),
+          "sh " + dir_ + "/run.sh"});
+    ASSERT_TRUE(WaitFor("Keys:")) << Screen();
+  }
+
+  std::string Screen() { return Tmux({"capture-pane", "-p"}); }
+  std::string ScreenWithColours() { return Tmux({"capture-pane", "-p", "-e"}); }
+  std::string Flags() {
+    return Tmux({"display-message", "-p",
+                 "alt=#{alternate_on} cursor=#{cursor_flag} mouse=#{mouse_any_flag} "
+                 "sgr=#{mouse_sgr_flag} keypad=#{keypad_cursor_flag}"});
+  }
+
+  // Waits (boundedly, only to keep pace with the tool) until the pane shows the text.
+  bool WaitFor(const std::string& text) {
+    for (int i = 0; i < 1000; ++i) {
+      if (Screen().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+
+  void ExpectRestored() {
+    EXPECT_EQ(Flags(), "alt=0 cursor=1 mouse=0 sgr=0 keypad=0\n");
+    EXPECT_FALSE(ReadFile(dir_ + "/before").empty());
+    EXPECT_EQ(ReadFile(dir_ + "/after"), ReadFile(dir_ + "/before")) << "terminal settings";
+  }
+
+  std::string dir_;
+  std::string socket_;
+  std::string tool_;
+};
+
+TEST_F(TmuxTerminal, ShowsTheScreenEchoesKeysAndFollowsTheSize) {
+  StartTool(80, 24);
+  const std::string screen = Screen();
+  EXPECT_NE(screen.find("╔════"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Lines: ┌─┬─┐ │ ├─┼─┤ └─┴─┘ ▒"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Control: [???]"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("row 24"), std::string::npos) << "80 x 24 shows rows 1-24";
+  EXPECT_EQ(screen.find("row 25"), std::string::npos);
+  EXPECT_EQ(Flags(), "alt=1 cursor=0 mouse=1 sgr=1 keypad=1\n");
+  // Menu bar black on grey with a red access letter, desktop white on blue: the DOS
+  // colour numbers arrive as the terminal's.
+  const std::string colours = ScreenWithColours();
+  EXPECT_NE(colours.find("\033[30m\033[47m \033[31mF"), std::string::npos) << colours;
+  EXPECT_NE(colours.find("\033[97m\033[44m"), std::string::npos) << colours;
+
+  const struct {
+    std::vector<std::string> keys;
+    const char* shown;
+  } typed[] = {
+      {{"a"}, "Last: 'a'"},
+      {{"M-f"}, "Last: Alt+f"},
+      {{"F1"}, "Last: F1"},
+      {{"F10"}, "Last: F10"},
+      {{"Escape"}, "Last: Esc"},
+      {{"BTab"}, "Last: BackTab"},
+      {{"Tab"}, "Last: Tab"},
+      {{"DC"}, "Last: Delete"},
+      {{"PPage"}, "Last: PgUp"},
+      {{"Home"}, "Last: Home"},
+      {{"BSpace"}, "Last: Backspace"},
+      {{"Enter"}, "Last: Enter"},
+      {{"-l", "\033[<0;12;5M"}, "Last: Mouse 5,12"},
+  };
+  for (const auto& t : typed) {
+    std::vector<std::string> args = {"send-keys"};
+    args.insert(args.end(), t.keys.begin(), t.keys.end());
+    Tmux(args);
+    EXPECT_TRUE(WaitFor(t.shown)) << t.shown << "\n" << Screen();
+  }
+
+  Tmux({"resize-window", "-x", "60", "-y", "20"});
+  EXPECT_TRUE(WaitFor("needs 80 x 24 or more")) << Screen();
+  Tmux({"send-keys", "x"});
+  Tmux({"resize-window", "-x", "80", "-y", "25"});
+  EXPECT_TRUE(WaitFor("row 25")) << Screen();
+  EXPECT_EQ(Screen().find("'x'"), std::string::npos) << "a key typed at the notice is dropped";
+
+  Tmux({"send-keys", "C-x"});
+  ASSERT_TRUE(WaitFor("FINISHED")) << Screen();
+  EXPECT_NE(Screen().find("ui-smoke: done\nexit status 0"), std::string::npos) << Screen();
+  ExpectRestored();
+}
+
+TEST_F(TmuxTerminal, GivesTheTerminalBackAfterASignal) {
+  const struct {
+    int signal;
+    const char* said;  // what the tool prints after a stop signal
+  } cases[] = {
+      {SIGTERM, "stopped by signal 15\nexit status 0"},
+      {SIGHUP, "stopped by signal 1\nexit status 0"},
+      {SIGSEGV, nullptr},
+      {SIGABRT, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(strsignal(c.signal));
+    StartTool(80, 25);
+    const pid_t pid = std::atoi(ReadFile(dir_ + "/pid").c_str());
+    ASSERT_GT(pid, 0);
+    kill(pid, c.signal);
+    ASSERT_TRUE(WaitFor("FINISHED")) << Screen();
+    if (c.said != nullptr) {
+      EXPECT_NE(Screen().find(c.said), std::string::npos) << Screen();
+    } else {
+      EXPECT_EQ(Screen().find("exit status 0"), std::string::npos) << Screen();
+    }
+    ExpectRestored();
+    Tmux({"kill-server"});
+  }
+}
+
+TEST_F(TmuxTerminal, EndsWhenTheTerminalGoesAwayWhileHangUpIsIgnored) {
+  StartTool(80, 25, "trap '' HUP");
+  const pid_t pid = std::atoi(ReadFile(dir_ + "/pid").c_str());
+  ASSERT_GT(pid, 0);
+  Tmux({"kill-server"});  // the terminal goes, the hang-up signal is ignored
+  bool ended = false;
+  for (int i = 0; i < 1000 && !ended; ++i) {
+    ended = kill(pid, 0) != 0;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(ended) << "the tool waits on for a terminal that is gone";
+  if (!ended) kill(pid, SIGKILL);
+}
+
+}  // namespace
