@@ -141,7 +141,11 @@ std::string ReadField(std::string_view line, const FieldRef<ProgrammingData>& fi
   } else if (auto p = std::get_if<double*>(&field)) {
     const auto x = ReadLeadingReal(item);
     if (!x) return "a number that does not read";
-    if (std::fabs(*x) >= kRealLimit) return "a number too large";
+    // Near the limit, judged by the value as Save writes it: 14 digits may round it up.
+    if (std::fabs(*x) >= kRealLimit / 10) {
+      const auto back = ReadLeadingReal(DecimalText(*x));
+      if (!back || std::fabs(*back) >= kRealLimit) return "a number too large";
+    }
     **p = *x;
   } else if (auto p = std::get_if<std::string*>(&field)) {
     **p = std::string(item.substr(0, kAniCodeLength));

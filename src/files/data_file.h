@@ -39,8 +39,8 @@ struct DataFileResult {
 //   last one the layout needs are not read.
 // - Leading blanks of every line are skipped. A number ends at the first blank, comma or
 //   line end, and the rest of its line is ignored; a 16-bit field outside -32768..32767,
-//   a real of 1e39 or more in size (it could not be written back) or a line that does
-//   not start with a number is damage.
+//   a real that Save would write as 1e39 or more in size (too many digits to read back)
+//   or a line that does not start with a number is damage.
 // - A text is the rest of the line after the leading blanks, commas and double quotes
 //   included, so every text that Save writes reads back as written (but for its leading
 //   blanks). emergencyCode and alphabet are cut or padded to 33 and 4 characters,

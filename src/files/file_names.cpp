@@ -43,9 +43,10 @@ SaveNameDecision CheckSaveFileName(std::string_view name, const NameLookupFn& lo
     fileName += ".DAT";
   } else if (const std::string_view extension = name.substr(point + 1);
              extension != kDataExtension) {
-    return AskAgain(
-        NameAlert("." + std::string(extension) + " extension is invalid.|Use  .DAT  extension.|",
-                  {9, 35, 13, 65}));
+    std::string text = ".";
+    text += extension;
+    text += " extension is invalid.|Use  .DAT  extension.|";
+    return AskAgain(NameAlert(std::move(text), {9, 35, 13, 65}));
   }
 
   const NameLookup found = lookUp(fileName);

@@ -253,6 +253,8 @@ TEST(DataFile, RefusesDamagedFiles) {
       {"a real that does not read", StartUpFileWith(20, " 1e3 ")},
       {"a real in an integer field", StartUpFileWith(16, " 80.5 ")},
       {"a real too large", StartUpFileWith(34, std::string(40, '9'))},
+      {"a real rounded up too large",
+       StartUpFileWith(34, std::string(15, '9') + std::string(24, '0'))},
       {"above 16 bits", StartUpFileWith(16, " 32768 ")},
       {"below 16 bits", StartUpFileWith(16, "-32769 ")},
       {"far above 16 bits", StartUpFileWith(16, " 99999999999 ")},
