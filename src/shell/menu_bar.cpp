@@ -1,0 +1,264 @@
+#include "shell/menu_bar.h"
+
+#include <array>
+#include <string_view>
+
+#include "files/file_commands.h"
+#include "programming/alert.h"
+#include "shell/help_screens.h"
+#include "ui/backend.h"
+#include "ui/toolkit.h"
+
+namespace veldaru {
+
+Int16 PortState = 0;
+bool quitRequested = false;
+
+namespace {
+
+using ui::kItemChecked;
+using ui::kItemDisabled;
+using ui::kItemEnabled;
+
+constexpr int kFileMenu = 1;
+constexpr int kBandMenu = 3;
+constexpr int kGroupMenu = 4;
+constexpr int kDataMenu = 5;
+constexpr int kTransferMenu = 6;
+constexpr int kPortMenu = 7;
+constexpr int kHintMenu = 8;
+
+constexpr int kUhfItem = 1;
+constexpr int kVhfItem = 2;
+constexpr int kCom1Item = 1;
+constexpr int kCom2Item = 2;
+
+struct MenuItem {
+  int menu;
+  int item;  // 0 is the menu's title
+  std::string_view text;
+  int accessKeyPos;
+  int state;
+};
+
+// Menus 1 to 6 and the title of menu 7 in bar order. The Port items follow the port
+// rules and the hint of menu 8 comes after them.
+constexpr MenuItem kMenuItems[] = {
+    {1, 0, "File", 1, kItemEnabled},
+    {1, 1, "Load      F4", 1, kItemEnabled},
+    {1, 2, "Save      F2", 1, kItemEnabled},
+    {1, 3, "Delete      ", 1, kItemEnabled},
+    {1, 4, "Print     F5", 1, kItemEnabled},
+    {1, 5, "-", 1, kItemEnabled},
+    {1, 6, "Help      F1", 1, kItemEnabled},
+    {1, 7, "Exit      Ctrl-X", 2, kItemEnabled},
+    {2, 0, " ", 1, kItemEnabled},
+    {3, 0, " Freq.Band", 3, kItemEnabled},
+    {3, 1, " UHF   ", 2, kItemChecked},
+    {3, 2, " VHF   ", 2, kItemEnabled},
+    {4, 0, " Grp/Ch", 2, kItemEnabled},
+    {4, 1, "Number Of Groups", 11, kItemEnabled},
+    {4, 2, "Number Of Channels", 11, kItemEnabled},
+    {5, 0, " Data", 2, kItemEnabled},
+    {5, 1, "Copy           F10", 2, kItemEnabled},
+    {5, 2, "Clear          F3", 1, kItemEnabled},
+    {5, 3, "Channel Data   F8", 2, kItemEnabled},
+    {5, 4, "Common Data    F9", 3, kItemEnabled},
+    {6, 0, " Transfer", 2, kItemEnabled},
+    {6, 1, "Program      F6", 1, kItemEnabled},
+    {6, 2, "Read         F7", 1, kItemEnabled},
+    {7, 0, " Port", 2, kItemEnabled},
+};
+
+constexpr std::string_view kCom1Text = " COM1   ";
+constexpr std::string_view kCom2Text = " COM2   ";
+constexpr int kComAccessKeyPos = 5;
+constexpr std::string_view kHintText = "     Alt= Menu";
+
+constexpr int FunctionKey(int n) {
+  return ui::kKeyF1 + n - 1;
+}
+
+struct Shortcut {
+  int key;
+  int menu;
+  int item;
+};
+
+// In the order they are bound: Load, Save, Print, Help, Exit, Copy, Clear, Channel Data,
+// Common Data, Program, Read.
+constexpr Shortcut kShortcuts[] = {
+    {FunctionKey(4), 1, 1}, {FunctionKey(2), 1, 2},  {FunctionKey(5), 1, 4}, {FunctionKey(1), 1, 6},
+    {ui::kKeyCtrlX, 1, 7},  {FunctionKey(10), 5, 1}, {FunctionKey(3), 5, 2}, {FunctionKey(8), 5, 3},
+    {FunctionKey(9), 5, 4}, {FunctionKey(6), 6, 1},  {FunctionKey(7), 6, 2},
+};
+
+// Foreground, background, highlight, disabled foreground, cursor foreground, cursor
+// background, cursor highlight.
+constexpr std::array<int, 7> kMonochromeMenuColours = {0, 7, 15, 8, 7, 0, 15};
+constexpr std::array<int, 7> kColourMenuColours = {0, 7, 4, 8, 15, 0, 12};
+
+struct Message {
+  std::string_view text;
+  Rect box;
+  std::array<std::string_view, 3> labels;
+};
+
+// Messages 3 to 7, in centred alert boxes.
+constexpr Message kMessages[] = {
+    {"Clear data of all groups|"
+     "Or|"
+     "Clear data of only one group|",
+     {8, 9, 13, 71},
+     {"All Group", "One Group", "Cancel"}},
+    {"Total channels in all groups|"
+     "must not be greater than 200 channels|",
+     {18, 18, 21, 62},
+     {"OK", "", ""}},
+    {"The number of channels in a group must be|"
+     "greater than 11 and less than 100.|",
+     {18, 14, 21, 66},
+     {"OK", "", ""}},
+    {"Please enter the EMERGENCY code", {18, 14, 20, 66}, {"OK", "", ""}},
+    {"Please enter the ANI code in the|"
+     "Common Data menu before select ANI",
+     {18, 14, 21, 70},
+     {"OK", "", ""}},
+};
+constexpr int kFirstMessage = 3;
+constexpr int kLastMessage = 7;
+
+constexpr int kClearQuestion = 3;
+constexpr int kMainHelpTopic = 1;
+
+void DefinePortItems() {
+  // First by the ports found...
+  ui::MenuDefineItem(kPortMenu, kCom1Item, PortState == 2 ? kItemDisabled : kItemEnabled, kCom1Text,
+                     kComAccessKeyPos);
+  ui::MenuDefineItem(kPortMenu, kCom2Item, PortState == 1 ? kItemDisabled : kItemEnabled, kCom2Text,
+                     kComAccessKeyPos);
+  // ...then by the port selected: the other port stays choosable only when both exist.
+  // With no port selected COM2 shows checked; the transfer commands then find no port.
+  const int other = PortState == 3 ? kItemEnabled : kItemDisabled;
+  const bool com1 = working.SelectedPort == kCom1;
+  ui::MenuSetItemState(kPortMenu, kCom1Item, com1 ? kItemChecked : other);
+  ui::MenuSetItemState(kPortMenu, kCom2Item, com1 ? other : kItemChecked);
+}
+
+void DispatchFile(int item) {
+  switch (item) {
+    case 1:
+      LoadDataFile();
+      // Also after a Load that was cancelled or failed.
+      SetBandMarks(programmingData.freqBand);
+      break;
+    case 2:
+      SaveDataFile();
+      break;
+    case 3:
+      DeleteDataFile();
+      break;
+    case 4:  // Print: PrintReport() -- comes with the printed report
+      break;
+    case 6:
+      ShowHelp(kMainHelpTopic);
+      break;
+    case 7:
+      quitRequested = true;
+      break;
+    default:  // 5 is the separator
+      break;
+  }
+}
+
+void DispatchBand(int item) {
+  if (item != kUhfItem && item != kVhfItem) return;
+  programmingData.freqBand = static_cast<Int16>(item == kUhfItem ? kUhf : kVhf);
+  SetBandMarks(programmingData.freqBand);
+}
+
+void DispatchGroups(int item) {
+  switch (item) {
+    case 1:  // Number Of Groups: EditGroupCount() -- comes with the count dialogs
+      break;
+    case 2:  // Number Of Channels: EditChannelCounts() -- comes with the count dialogs
+      break;
+    default:
+      break;
+  }
+}
+
+void DispatchData(int item) {
+  switch (item) {
+    case 1:  // Copy: CopyData(1) -- comes with copy and erase
+      break;
+    case 2: {
+      const int answer = ShowMessage(kClearQuestion);
+      // Erase: EraseData(answer) for 1 (all groups) and 2 (one group) -- comes with copy and erase
+      (void)answer;
+      break;
+    }
+    case 3:  // Channel Data: while (PickGroup() != 0) EditChannels() -- comes with the editor
+      break;
+    case 4:  // Common Data: EditCommonData() -- comes with the editor
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void DefineMenuBar() {
+  for (const MenuItem& m : kMenuItems) {
+    ui::MenuDefineItem(m.menu, m.item, m.state, m.text, m.accessKeyPos);
+  }
+  DefinePortItems();
+  ui::MenuDefineItem(kHintMenu, 0, kItemEnabled, kHintText, 1);
+  for (const Shortcut& s : kShortcuts) ui::MenuSetShortcut(s.menu, s.item, s.key);
+  ui::MenuEnable();
+  const std::array<int, 7>& c =
+      working.colourDisplay != 0 ? kColourMenuColours : kMonochromeMenuColours;
+  ui::MenuSetColours(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+  ui::MenuPrepare();
+}
+
+void SetBandMarks(int freqBand) {
+  const bool uhf = freqBand == kUhf;
+  ui::MenuSetItemState(kBandMenu, kUhfItem, uhf ? kItemChecked : kItemEnabled);
+  ui::MenuSetItemState(kBandMenu, kVhfItem, uhf ? kItemEnabled : kItemChecked);
+}
+
+void DispatchMenuChoice() {
+  const int menu = ui::MenuQuery(0);
+  const int item = ui::MenuQuery(1);
+  switch (menu) {
+    case kFileMenu:
+      DispatchFile(item);
+      break;
+    case kBandMenu:
+      DispatchBand(item);
+      break;
+    case kGroupMenu:
+      DispatchGroups(item);
+      break;
+    case kDataMenu:
+      DispatchData(item);
+      break;
+    case kTransferMenu:  // Program, Read: TransferCommand(menu, item) -- comes with the radio link
+    case kPortMenu:      // COM1, COM2: TransferCommand(menu, item) -- comes with the radio link
+      break;
+    default:  // menus 2 and 8 hold no items
+      break;
+  }
+}
+
+int ShowMessage(int n) {
+  working.helpTopic = static_cast<Int16>(n);
+  if (n < kFirstMessage || n > kLastMessage) return 0;
+  const Message& m = kMessages[n - kFirstMessage];
+  return ui::ShowAlertBox(ui::kAlertCentre, m.text, m.box.top, m.box.left, m.box.bottom,
+                          m.box.right, m.labels[0], m.labels[1], m.labels[2]);
+}
+
+}  // namespace veldaru

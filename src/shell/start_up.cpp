@@ -1,0 +1,169 @@
+#include "shell/start_up.h"
+
+#include <string_view>
+
+#include "files/display_config.h"
+#include "files/file_alerts.h"
+#include "platform/files.h"
+#include "programming/alert.h"
+#include "shell/menu_bar.h"
+#include "ui/backend.h"
+#include "ui/toolkit.h"
+
+namespace veldaru {
+
+namespace {
+
+constexpr Int16 kColour = -1;
+constexpr Int16 kMonochrome = 0;
+
+constexpr std::string_view kOpeningText =
+    "VELDARU/V|"
+    "Version 1.9 |"
+    "|"
+    "Running this software on|";
+constexpr Rect kOpeningBox{8, 10, 15, 70};
+constexpr std::string_view kColourLabel = "Color";
+constexpr std::string_view kMonochromeLabel = "Monochrome";
+
+constexpr std::string_view kExitQuestion = "   Do you really want to go back to DOS ?|";
+constexpr Rect kExitBox{8, 18, 11, 62};
+
+constexpr int kDesktopFg = 15;
+constexpr int kColourDesktopBg = 1;
+constexpr int kMonochromeDesktopBg = 0;
+constexpr int kExitFg = 15;
+constexpr int kExitBg = 0;
+
+// The current directory, where the program keeps its files.
+constexpr char kHere[] = ".";
+
+// The serial line's probe comes with the radio link; until then it finds no port.
+int ProbePorts() {
+  return 0;
+}
+
+int ShowAlert(const Alert& a) {
+  return ui::ShowAlertBox(a.style, a.text, a.box.top, a.box.left, a.box.bottom, a.box.right,
+                          a.label1, a.label2, a.label3);
+}
+
+void ApplyDisplayMode(Int16 colourDisplay) {
+  working.colourDisplay = colourDisplay;
+  ui::SetMonochromeMode(colourDisplay == kMonochrome);
+  ui::MouseHideCursor();
+  DefineMenuBar();
+  ClearDesktop();
+  ui::MenuDraw();
+  ui::MouseShowCursor();
+}
+
+bool Stopping(const StopRequest& stopRequested) {
+  return stopRequested && stopRequested();
+}
+
+// The screen the program leaves behind.
+void ClearForExit() {
+  ui::MouseHideCursor();
+  ui::ClearScreen(kExitFg, kExitBg);
+  ui::RefreshScreen();
+}
+
+}  // namespace
+
+Int16 SelectedPortOf(int portState) {
+  switch (portState) {
+    case 1:
+    case 3:
+      return kCom1;
+    case 2:
+      return kCom2;
+    default:
+      return kNoPort;
+  }
+}
+
+void ReadDisplayConfig() {
+  working.colourDisplay = LoadDisplayMode(kHere);
+}
+
+void WriteDisplayConfig() {
+  working.ioFailed = 0;
+  const FileResult result = StoreDisplayMode(kHere, working.colourDisplay);
+  if (result.ok()) return;
+  working.ioFailed = 1;
+  ShowAlert(SaveErrorAlert(result.kind));
+}
+
+void ApplyColourMode() {
+  ApplyDisplayMode(kColour);
+}
+
+void ApplyMonochromeMode() {
+  ApplyDisplayMode(kMonochrome);
+}
+
+void ClearDesktop() {
+  ui::MouseHideCursor();
+  ui::ClearScreen(kDesktopFg,
+                  working.colourDisplay != kMonochrome ? kColourDesktopBg : kMonochromeDesktopBg);
+  ui::MouseShowCursor();
+}
+
+int MainLoop(const StopRequest& stopRequested) {
+  for (;;) {
+    quitRequested = false;
+    while (!quitRequested) {
+      if (Stopping(stopRequested)) {
+        ClearForExit();
+        return kExitStopped;
+      }
+      ui::MenuPollKey();
+      while (ui::MenuQuery(2) != 0) DispatchMenuChoice();
+    }
+    if (ConfirmExit()) return kExitConfirmed;
+  }
+}
+
+bool ConfirmExit() {
+  const int answer = ui::ShowAlertBox(ui::kAlertLeft, kExitQuestion, kExitBox.top, kExitBox.left,
+                                      kExitBox.bottom, kExitBox.right, "OK", "Cancel", "");
+  if (answer != 1) return false;
+  ClearForExit();
+  return true;
+}
+
+int Main(ui::Backend& backend, const StopRequest& stopRequested) {
+  ui::SetBackend(&backend);
+  working.ioFailed = 0;
+  PortState = static_cast<Int16>(ProbePorts());
+  working.SelectedPort = SelectedPortOf(PortState);
+  ResetProgrammingData(programmingData, working);
+  ui::MenuInitialise();
+  ui::InitWindows();
+  ui::MouseShowCursor();
+  ReadDisplayConfig();
+  if (working.colourDisplay != kMonochrome) {
+    ApplyColourMode();
+  } else {
+    ApplyMonochromeMode();
+  }
+
+  // The mode in force is the first button, so that Enter keeps it.
+  const bool colour = working.colourDisplay != kMonochrome;
+  const int answer = ui::ShowAlertBox(ui::kAlertCentre, kOpeningText, kOpeningBox.top,
+                                      kOpeningBox.left, kOpeningBox.bottom, kOpeningBox.right,
+                                      colour ? kColourLabel : kMonochromeLabel,
+                                      colour ? kMonochromeLabel : kColourLabel, "");
+  if (answer == 2) {
+    if (colour) {
+      ApplyMonochromeMode();
+    } else {
+      ApplyColourMode();
+    }
+    WriteDisplayConfig();
+  }
+  return MainLoop(stopRequested);
+}
+
+}  // namespace veldaru
