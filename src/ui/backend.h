@@ -83,6 +83,9 @@ class Backend {
   virtual int VisibleRows() const = 0;
   // Monochrome mode: black, grey and white only.
   virtual void SetMonochrome(bool monochrome) = 0;
+  // The session is to end (the terminal was closed, or the program was told to stop):
+  // no more input will come.
+  virtual bool StopRequested() const { return false; }
 };
 
 }  // namespace veldaru::ui

@@ -237,12 +237,19 @@ std::optional<Event> NextInput(int timeoutMs) {
   Toolkit& s = State();
   if (s.backend == nullptr) return Event{Event::kKey, kKeyEsc};
   RefreshScreen();
-  return s.backend->NextEvent(timeoutMs);
+  if (s.stopHandler != nullptr && s.backend->StopRequested()) s.stopHandler();
+  std::optional<Event> e = s.backend->NextEvent(timeoutMs);
+  if (!e && s.stopHandler != nullptr && s.backend->StopRequested()) s.stopHandler();
+  return e;
 }
 
 }  // namespace detail
 
 using namespace detail;
+
+void SetStopHandler(void (*handler)()) {
+  State().stopHandler = handler;
+}
 
 void SetBackend(Backend* backend) {
   Toolkit& s = State();

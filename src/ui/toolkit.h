@@ -54,6 +54,11 @@ namespace veldaru::ui {
 void SetBackend(Backend* backend);
 Backend* CurrentBackend();
 
+// Called when the back end says the session is to end while the toolkit waits for
+// input, wherever that is (a box, a dialog, an open menu); it ends the program and does
+// not return. Without one the toolkit goes on waiting.
+void SetStopHandler(void (*handler)());
+
 // Everything back to the start: no windows, no menu bar, a blank light grey on black
 // screen, colour mode. The back end stays.
 void ResetToolkit();

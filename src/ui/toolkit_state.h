@@ -100,6 +100,7 @@ struct MenuBarState {
 
 struct Toolkit {
   Backend* backend = nullptr;
+  void (*stopHandler)() = nullptr;
   ScreenGrid grid;
   bool changed = true;
   TextColours desktop{7, 0};

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files/data_file.h"
+#include "platform/files.h"
 #include "programming/programming_data.h"
 #include "shell/in_temp_directory.h"
 #include "shell/start_up.h"
@@ -124,9 +126,13 @@ TEST_F(ShellMenuTest, BandCheckMarks) {
 }
 
 TEST_F(ShellMenuTest, LoadBringsTheMarksInLineWithTheBandLoaded) {
+  ProgrammingData uhf;
+  uhf.channel[1].rxFrequency = 450.0;
+  ASSERT_TRUE(ReplaceFile("UHF.DAT", WriteDataFile(uhf)).ok());
   ASSERT_FALSE(Run({"Alt-R", "V"}));
-  programmingData.freqBand = kUhf;  // as a Load of a UHF file leaves it
-  ASSERT_FALSE(Run({"F4"}));
+  ASSERT_FALSE(Run({"F4", "Enter"}));
+  EXPECT_EQ(programmingData.freqBand, kUhf);
+  EXPECT_EQ(programmingData.channel[1].rxFrequency, 450.0);
   EXPECT_EQ(ui::MenuItemState(3, 1), ui::kItemChecked);
   EXPECT_EQ(ui::MenuItemState(3, 2), ui::kItemEnabled);
 }

@@ -45,6 +45,7 @@ class TerminalBackend : public Backend {
   void Bell() override;
   int VisibleRows() const override;
   void SetMonochrome(bool monochrome) override;
+  bool StopRequested() const override { return TerminalStopSignal() != 0; }
 
   // Gives the terminal back; the destructor does it too. Idempotent.
   void Stop();

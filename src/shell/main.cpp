@@ -1,0 +1,47 @@
+// The process entry: the command line, then the program on the terminal.
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "shell/command_line.h"
+#include "shell/start_up.h"
+#include "ui/printable.h"
+#include "ui/terminal/terminal_backend.h"
+#include "ui/toolkit.h"
+#include "wriread/image_commands.h"
+
+int main(int argc, char** argv) {
+  using namespace veldaru;
+  const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.action) {
+    case kShowHelp:
+      std::fputs(kUsageText, stdout);
+      return 0;
+    case kShowVersion:
+      std::puts(kVersionText);
+      return 0;
+    case kWriteImage:
+      return WriteImageCommand(line.input, line.output, std::cerr);
+    case kDecodeImage:
+      return DecodeImageCommand(line.input, line.output, line.force, std::cerr);
+    case kBadCommandLine:
+      std::fputs(kUsageText, stderr);
+      return 2;
+    default:
+      break;
+  }
+  std::string error;
+  auto terminal = ui::StartTerminal(&error);
+  if (!terminal) {
+    std::fprintf(stderr, "veldaru: %s\n", ui::PrintableText(error).c_str());
+    return 1;
+  }
+  // SIGTERM, SIGHUP or a closed terminal end the program wherever it waits for input;
+  // the terminal back end gives the terminal back on the way out.
+  ui::SetStopHandler([] { std::exit(128 + ui::TerminalStopSignal()); });
+  const int status = Main(*terminal, [] { return ui::TerminalStopSignal() != 0; });
+  terminal->Stop();
+  return status == kExitStopped ? 128 + ui::TerminalStopSignal() : status;
+}

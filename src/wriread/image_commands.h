@@ -1,0 +1,16 @@
+// The image file commands of the command line: a data file turned into the radio's
+// 7744-byte memory image, and an image decoded back into a data file, as a read from
+// the radio would decode it.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace veldaru {
+
+// Returns the exit status: 0 written, 1 refused or failed (the reason on err).
+int WriteImageCommand(const std::string& dataFile, const std::string& imageFile, std::ostream& err);
+int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile, bool force,
+                       std::ostream& err);
+
+}  // namespace veldaru
