@@ -10,16 +10,6 @@ namespace {
 constexpr std::size_t kNameLengthMax = 8;  // without an extension
 constexpr std::string_view kDataExtension = "DAT";
 
-Alert NameAlert(std::string text, Rect box, std::string label1 = "OK", std::string label2 = "") {
-  Alert alert;
-  alert.style = 4;
-  alert.text = std::move(text);
-  alert.box = box;
-  alert.label1 = std::move(label1);
-  alert.label2 = std::move(label2);
-  return alert;
-}
-
 SaveNameDecision AskAgain(Alert alert) {
   SaveNameDecision decision;
   decision.result = kAskAgain;
@@ -31,14 +21,14 @@ SaveNameDecision AskAgain(Alert alert) {
 
 SaveNameDecision CheckSaveFileName(std::string_view name, const NameLookupFn& lookUp) {
   if (name.empty() || name.find_first_of("/\\") != std::string_view::npos) {
-    return AskAgain(NameAlert("Invalid file name|", {9, 35, 12, 57}));
+    return AskAgain(MakeAlert("Invalid file name|", {9, 35, 12, 57}));
   }
   std::string fileName(name);
   const auto point = name.find('.');
   if (point == std::string_view::npos) {
     if (name.size() > kNameLengthMax) {
       return AskAgain(
-          NameAlert("File name cannot contain more than 8 characters|", {9, 28, 12, 78}));
+          MakeAlert("File name cannot contain more than 8 characters|", {9, 28, 12, 78}));
     }
     fileName += ".DAT";
   } else if (const std::string_view extension = name.substr(point + 1);
@@ -46,7 +36,7 @@ SaveNameDecision CheckSaveFileName(std::string_view name, const NameLookupFn& lo
     std::string text = ".";
     text += extension;
     text += " extension is invalid.|Use  .DAT  extension.|";
-    return AskAgain(NameAlert(std::move(text), {9, 35, 13, 65}));
+    return AskAgain(MakeAlert(std::move(text), {9, 35, 13, 65}));
   }
 
   const NameLookup found = lookUp(fileName);
@@ -67,7 +57,7 @@ SaveNameDecision CheckSaveFileName(std::string_view name, const NameLookupFn& lo
   }
   decision.result = kAskOverwrite;
   decision.alert =
-      NameAlert("File " + decision.fileName + " already exists.|Overwrite or Abandon ?|",
+      MakeAlert("File " + decision.fileName + " already exists.|Overwrite or Abandon ?|",
                 {9, 35, 13, 73}, "Abandon", "Overwrite");
   return decision;
 }

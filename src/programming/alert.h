@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace veldaru {
 
@@ -21,5 +22,16 @@ struct Alert {
   std::string label2;
   std::string label3;
 };
+
+// A box of centred lines (style 4), as every message of the system is.
+inline Alert MakeAlert(std::string text, Rect box, std::string label1 = "OK",
+                       std::string label2 = "") {
+  Alert alert;
+  alert.text = std::move(text);
+  alert.box = box;
+  alert.label1 = std::move(label1);
+  alert.label2 = std::move(label2);
+  return alert;
+}
 
 }  // namespace veldaru

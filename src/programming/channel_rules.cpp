@@ -32,12 +32,7 @@ int FirstBadChar(std::string_view text, char lastLetter) {
 }
 
 ChannelCheck Fail(int setting, std::string text, Rect box) {
-  ChannelCheck check;
-  check.setting = setting;
-  check.alert.style = 4;
-  check.alert.text = std::move(text);
-  check.alert.box = box;
-  return check;
+  return {setting, MakeAlert(std::move(text), box)};
 }
 
 constexpr char kTimeOutOff[] = "if Time Out Timer in Common Data is OFF|";

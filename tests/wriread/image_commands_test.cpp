@@ -1,13 +1,12 @@
 #include "wriread/image_commands.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "files/data_file.h"
+#include "files/temp_directory.h"
 #include "platform/files.h"
 #include "wriread/radio_image.h"
 
@@ -16,16 +15,9 @@ namespace {
 
 class ImageCommandsTest : public ::testing::Test {
  protected:
-  ImageCommandsTest() {
-    char pattern[] = "/tmp/veldaru-image-XXXXXX";
-    dir_ = mkdtemp(pattern);
-  }
-  ~ImageCommandsTest() override { std::filesystem::remove_all(dir_); }
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-  void WriteFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string ReadFile(const std::string& name) { return ReadWholeFile(Path(name), 1 << 20).bytes; }
+  std::string Path(const std::string& name) const { return dir_.Path(name); }
+  void WriteFile(const std::string& name, const std::string& bytes) { dir_.Put(name, bytes); }
+  std::string ReadFile(const std::string& name) { return dir_.Get(name); }
   static ProgrammingData Vhf() {
     ProgrammingData data;
     data.freqBand = kVhf;
@@ -36,7 +28,7 @@ class ImageCommandsTest : public ::testing::Test {
     data.channel[2].rxFrequency = 151.0125;
     return data;
   }
-  std::string dir_;
+  TempDirectory dir_;
   std::ostringstream err_;
 };
 
