@@ -20,12 +20,6 @@ FileList DataFiles() {
   return ListFilesByExtension(kCurrentDirectory, kDataExtension, kDataFileListMax);
 }
 
-void CloseWaitWindow() {
-  if (working.waitWindow == 0) return;
-  ui::CloseDialogWindow(working.waitWindow);
-  working.waitWindow = 0;
-}
-
 }  // namespace
 
 int CountDataFiles() {

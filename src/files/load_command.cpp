@@ -43,8 +43,7 @@ void LoadDataFile() {
   working.ioFailed = 0;
   ShowWaitWindow(kLoading, kPleaseWait, "");
   const DataFileRead read = ReadDataFileAt(working.fileName);
-  ui::CloseDialogWindow(working.waitWindow);
-  working.waitWindow = 0;
+  CloseWaitWindow();
 
   if (!read.file.ok()) {
     ShowReadFailure(read.file);

@@ -67,8 +67,7 @@ void WriteUnderFileName() {
   if (programmingData.common.aniCode.empty()) programmingData.common.aniCode = " ";
   ShowWaitWindow("....Saving....", "Please Wait", "< ESC : Abort >");
   const DataFileSave save = SaveDataFileTo(working.fileName, programmingData, EscPressed);
-  ui::CloseDialogWindow(working.waitWindow);
-  working.waitWindow = 0;
+  CloseWaitWindow();
   if (save.status == kSaveFailed) {
     working.ioFailed = 1;
     ShowFileAlert(SaveErrorAlert(save.file.kind));

@@ -24,6 +24,7 @@ void HighlightOnly(int b, int n) {
 void ShowWaitWindow(std::string_view line1, std::string_view line2, std::string_view line3) {
   const std::array<std::string_view, 3> lines = {line1, line2, line3};
   working.waitWindow = ui::NewWindowHandle();
+  if (working.waitWindow == 0) return;
   const int w = static_cast<int>(std::max({line1.size(), line2.size(), line3.size()}));
   const int k = !line3.empty() ? 3 : !line2.empty() ? 2 : 1;
   ui::OpenDialogWindow(working.waitWindow, 6, 37 - w / 2, k + 8, 43 + w / 2, 0, 7, 0, 7, 15, 0, 0,
@@ -33,6 +34,12 @@ void ShowWaitWindow(std::string_view line1, std::string_view line2, std::string_
     ui::PutText(ui::kPutCentre, lines[i - 1]);
   }
   ui::RefreshScreen();
+}
+
+void CloseWaitWindow() {
+  if (working.waitWindow == 0) return;
+  ui::CloseDialogWindow(working.waitWindow);
+  working.waitWindow = 0;
 }
 
 int DefaultButton(int n) {

@@ -8,8 +8,12 @@ namespace veldaru {
 
 // Opens the wait window with up to three centred lines (an empty text is no line) and
 // leaves it open; working.waitWindow holds its handle, and its opener closes it with
-// CloseDialogWindow(working.waitWindow). The screen is shown at once.
+// CloseWaitWindow. The screen is shown at once. With every window handle in use there
+// is no wait window (working.waitWindow 0).
 void ShowWaitWindow(std::string_view line1, std::string_view line2, std::string_view line3);
+
+// Closes the open wait window, if there is one.
+void CloseWaitWindow();
 
 // The push button 1..n of the current window that is the default, made a normal
 // button; n + 1 when none is.

@@ -4,6 +4,7 @@
 
 #include "files/display_config.h"
 #include "files/file_alerts.h"
+#include "files/file_commands.h"
 #include "platform/files.h"
 #include "programming/alert.h"
 #include "shell/menu_bar.h"
@@ -41,11 +42,6 @@ constexpr char kHere[] = ".";
 // The serial line's probe comes with the radio link; until then it finds no port.
 int ProbePorts() {
   return 0;
-}
-
-int ShowAlert(const Alert& a) {
-  return ui::ShowAlertBox(a.style, a.text, a.box.top, a.box.left, a.box.bottom, a.box.right,
-                          a.label1, a.label2, a.label3);
 }
 
 void ApplyDisplayMode(Int16 colourDisplay) {
@@ -92,7 +88,7 @@ void WriteDisplayConfig() {
   const FileResult result = StoreDisplayMode(kHere, working.colourDisplay);
   if (result.ok()) return;
   working.ioFailed = 1;
-  ShowAlert(SaveErrorAlert(result.kind));
+  ShowFileAlert(SaveErrorAlert(result.kind));
 }
 
 void ApplyColourMode() {

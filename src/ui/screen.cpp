@@ -226,7 +226,9 @@ TextColours BoxFrameColours() {
   return State().monochrome ? TextColours{0, 7} : TextColours{15, 3};
 }
 TextColours ButtonColours(int state) {
-  if (State().monochrome) return state == kButtonDefault ? TextColours{15, 0} : TextColours{0, 15};
+  // Monochrome: white on grey stands out from the grey box the buttons sit in, white on
+  // black marks the default.
+  if (State().monochrome) return state == kButtonDefault ? TextColours{15, 0} : TextColours{15, 7};
   return state == kButtonDefault ? TextColours{15, 1} : TextColours{0, 2};
 }
 TextColours ListCursorColours() {
@@ -345,6 +347,9 @@ void Bell() {
 int ReadKeyNoWait() {
   Toolkit& s = State();
   if (s.backend == nullptr) return 0;
+  // A session that is ending stops a long operation as Esc would, through its own
+  // clean-up; the next wait for input then ends the program.
+  if (s.backend->StopRequested()) return kKeyEsc;
   RefreshScreen();
   while (std::optional<Event> e = s.backend->NextEvent(0)) {
     if (e->kind == Event::kKey) return e->key;

@@ -56,7 +56,7 @@ Backend* CurrentBackend();
 
 // Called when the back end says the session is to end while the toolkit waits for
 // input, wherever that is (a box, a dialog, an open menu); it ends the program and does
-// not return. Without one the toolkit goes on waiting.
+// not return. Without one the waits go on as the back end answers them.
 void SetStopHandler(void (*handler)());
 
 // Everything back to the start: no windows, no menu bar, a blank light grey on black

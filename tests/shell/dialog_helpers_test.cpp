@@ -51,6 +51,16 @@ TEST(ShowWaitWindow, TheWindowGrowsWithItsLines) {
   }
 }
 
+TEST(ShowWaitWindow, WithEveryHandleInUseThereIsNoneAndClosingItClosesNothing) {
+  StartHeadless();
+  for (int h = 1; h <= 10; ++h)
+    ui::OpenDialogWindow(h, 2, 2, 3, 3, 0, 7, 0, 7, 15, 0, 0, 0, 1, 1, "");
+  ShowWaitWindow("....Loading....", "Please Wait", "");
+  EXPECT_EQ(working.waitWindow, 0);
+  CloseWaitWindow();
+  EXPECT_EQ(ui::CurrentWindow(), 10);
+}
+
 // A dialog with three push buttons, "OK" the default.
 class FocusTest : public ::testing::Test {
  protected:

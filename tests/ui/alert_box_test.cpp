@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ui/headless/headless.h"
+#include "ui/terminal/terminal_style.h"
 #include "ui/toolkit.h"
 
 namespace veldaru::ui {
 namespace {
 
 using namespace headless;
-
-std::string Repeat(const char* s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
 
 class AlertBoxTest : public ::testing::Test {
  protected:
@@ -127,6 +122,13 @@ TEST(Monochrome, TheToolkitsOwnColoursAreBlackGreyAndWhite) {
   EXPECT_TRUE(
       RunUntilInputWait([] { ShowAlertBox(4, "Sure?|", 8, 20, 11, 60, "OK", "Cancel", ""); }));
   for (int r = 7; r <= 12; ++r) check(r, 19, 61);
+  // A normal button must not look like the box round it, also once the terminal has
+  // mapped the colours onto its grey shades.
+  const int cancel = static_cast<int>(RowText(11, 1, 80).find("Cancel")) + 1;
+  ASSERT_GT(cancel, 1);
+  const MonoColours button = MonochromeColours(Foreground(11, cancel), Background(11, cancel));
+  const MonoColours box = MonochromeColours(Foreground(9, 21), Background(9, 21));
+  EXPECT_FALSE(button.fg == box.fg && button.bg == box.bg);
   StartHeadless();
   SetMonochromeMode(true);
   EXPECT_TRUE(RunUntilInputWait([&] { PickFromList(items, 2, 14); }));

@@ -10,12 +10,6 @@ using namespace headless;
 
 // File: Load (F4), Save (F2), a separator, Exit (Ctrl-X); an empty menu 2; Freq.Band
 // with UHF checked and VHF; Data with Copy disabled (F10) and Clear (F3).
-std::string Repeat(const char* s, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += s;
-  return out;
-}
-
 class MenuBarTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -127,4 +127,10 @@ std::string RowText(int row, int first, int last) {
   return ScreenText(row, first, last);
 }
 
+std::string Repeat(std::string_view text, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
+
 }  // namespace veldaru::ui::headless

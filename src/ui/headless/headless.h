@@ -37,6 +37,9 @@ class HeadlessBackend : public Backend {
   void Bell() override { ++bells_; }
   int VisibleRows() const override { return visibleRows_; }
   void SetMonochrome(bool monochrome) override { monochrome_ = monochrome; }
+  bool StopRequested() const override { return stopRequested_; }
+  // As a terminal that was told to stop (SIGTERM) or hung up.
+  void RequestStop() { stopRequested_ = true; }
 
   void Queue(const Event& e) { script_.push_back(e); }
   int Pending() const { return static_cast<int>(script_.size()); }
@@ -57,6 +60,7 @@ class HeadlessBackend : public Backend {
   int waits_ = 0;
   int lastTimeout_ = 0;
   bool monochrome_ = false;
+  bool stopRequested_ = false;
 };
 
 // Resets the toolkit and gives it a new headless back end with an empty script.
@@ -92,5 +96,8 @@ int Foreground(int row, int col);
 int Background(int row, int col);
 // Columns first..last of a row.
 std::string RowText(int row, int first, int last);
+
+// A text n times over, for the expected rows of boxes ("═" x 20).
+std::string Repeat(std::string_view text, int n);
 
 }  // namespace veldaru::ui::headless

@@ -80,6 +80,7 @@ Glyph GlyphOf(char32_t ch, bool utf8) {
   if (utf8 || ch < 127) return {ch, 0};
   const char acs = AcsLetterOf(ch);
   if (acs != 0) return {ch, acs};
+  if (ch == U'√') return {U'*', 0};  // the menu's check mark, where no line set has one
   return {U'?', 0};
 }
 

@@ -136,7 +136,7 @@ TEST(GlyphOf, WritesUnicodeOnUtf8AndLineDrawingElsewhere) {
       {U'╔', false, {U'╔', 'l'}}, {U'╗', false, {U'╗', 'k'}}, {U'╚', false, {U'╚', 'm'}},
       {U'╝', false, {U'╝', 'j'}}, {U'╟', false, {U'╟', 't'}}, {U'╢', false, {U'╢', 'u'}},
       {U'▒', false, {U'▒', 'a'}}, {U'█', false, {U'█', '0'}}, {U'↑', false, {U'↑', '-'}},
-      {U'é', false, {U'?', 0}},   {U'√', false, {U'?', 0}},
+      {U'é', false, {U'?', 0}},   {U'√', false, {U'*', 0}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GlyphOf(c.ch, c.utf8), c.expected)
