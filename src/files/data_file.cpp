@@ -98,10 +98,6 @@ void AppendField(std::string& out, const FieldRef<const ProgrammingData>& field)
   out += kLineEnd;
 }
 
-int RecordsWritten(const ProgrammingData& data) {
-  return std::min(ChannelsInUse(data.layout), kChannelRecords);
-}
-
 // Hands out the lines of a file's text one by one.
 class LineReader {
  public:
@@ -213,7 +209,7 @@ std::vector<std::string> DataFileSections(const ProgrammingData& data) {
     }
     AppendField(sections.back(), header[i]);
   }
-  const int records = RecordsWritten(data);
+  const int records = RecordsInUse(data.layout);
   for (int r = 1; r <= records; ++r) {
     sections.emplace_back();
     for (const auto& field : RecordFields(data.channel[r])) AppendField(sections.back(), field);
@@ -223,7 +219,7 @@ std::vector<std::string> DataFileSections(const ProgrammingData& data) {
 
 std::string WriteDataFile(const ProgrammingData& data) {
   std::string text;
-  text.reserve(kHeaderLines * 8 + RecordsWritten(data) * 80);
+  text.reserve(kHeaderLines * 8 + RecordsInUse(data.layout) * 80);
   for (const auto& section : DataFileSections(data)) text += section;
   return text;
 }

@@ -44,6 +44,10 @@ int ChannelsInUse(const GroupLayout& layout) {
   return ChannelsInGroups(layout, 1, std::clamp<int>(layout.groupCount, 0, kGroupMax));
 }
 
+int RecordsInUse(const GroupLayout& layout) {
+  return std::clamp(ChannelsInUse(layout), 0, kChannelRecords);
+}
+
 int RecordOf(const GroupLayout& layout, int group, int channel) {
   return ChannelsInGroups(layout, 1, group - 1) + channel;
 }

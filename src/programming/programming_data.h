@@ -179,6 +179,10 @@ int ChannelsInGroups(const GroupLayout& layout, int first, int last);
 // Channels in use: ChannelsInGroups(1, groupCount), with groupCount held to 0..9.
 int ChannelsInUse(const GroupLayout& layout);
 
+// The records the channels in use occupy: ChannelsInUse held to 0..200, so that a
+// layout read from outside never leads past the last record.
+int RecordsInUse(const GroupLayout& layout);
+
 // Record number of channel c of group g.
 int RecordOf(const GroupLayout& layout, int group, int channel);
 

@@ -58,16 +58,12 @@ bool ToneInTable(int toneType, int tone) {
   return true;
 }
 
-int ChannelsInUseOf(const ProgrammingData& data) {
-  return std::clamp(ChannelsInUse(data.layout), 0, kChannelRecords);
-}
-
 // The position of a record, or when no group in use holds it, the last channel in use
 // (record 1 when there is none).
 void Locate(DataCheck& check, const ProgrammingData& data, int record) {
   GroupPosition position = PositionOfRecord(data.layout, record);
   if (position.group == 0) {
-    record = std::max(ChannelsInUseOf(data), 1);
+    record = std::max(RecordsInUse(data.layout), 1);
     position = PositionOfRecord(data.layout, record);
   }
   if (position.group == 0) {
@@ -93,10 +89,11 @@ DataCheck Refuse(const ProgrammingData& data, int record, std::string text, Rect
 // (switching the band keeps every frequency), or a tone outside its table.
 bool FindUnfitChannel(const ProgrammingData& data, DataCheck& check) {
   const BandLimits& band = LimitsOfBand(data.freqBand);
-  for (int r = 1; r <= ChannelsInUseOf(data); ++r) {
+  for (int r = 1; r <= RecordsInUse(data.layout); ++r) {
     const ChannelRecord& channel = data.channel[r];
-    if (!(channel.rxFrequency > 100.0)) continue;
-    const bool transmits = channel.txFrequency > 100.0;
+    // A programmed channel, whatever its frequency: 100 MHz or below is out of band too.
+    if (!(channel.rxFrequency > 0.0)) continue;
+    const bool transmits = channel.txFrequency != 0.0;
     if (FrequencyOutOfBandValue(channel.rxFrequency, data.freqBand)) {
       check = Refuse(data, r, band.rxMessage, kBandBox);
     } else if (transmits && FrequencyOutOfBandValue(channel.txFrequency, data.freqBand)) {
@@ -116,7 +113,7 @@ bool FindUnfitChannel(const ProgrammingData& data, DataCheck& check) {
 // In the 2.5 kHz mode every frequency sent needs its own reference divider: the first
 // channel in use for which the search finds none.
 int FirstChannelWithoutDivider(const ProgrammingData& data) {
-  for (int r = 1; r <= ChannelsInUseOf(data); ++r) {
+  for (int r = 1; r <= RecordsInUse(data.layout); ++r) {
     const ChannelRecord& channel = data.channel[r];
     if (!(channel.rxFrequency > 100.0)) continue;
     if (ReferenceDividerFor(channel.rxFrequency + kIfSinglePrecision) == 0) return r;
@@ -195,7 +192,7 @@ DataCheck CheckProgrammingData(const ProgrammingData& data, double referenceStep
   }
   const int p = results[best].firstBadPosition;
   const int record = p % 2 == 0 ? p / 2 : (p + 1) / 2;
-  if (record > ChannelsInUseOf(data)) {
+  if (record > RecordsInUse(data.layout)) {
     return Refuse(data, record, std::string(kNoStepText) + kBeyondChannelsText, kBeyondChannelsBox);
   }
   return Refuse(data, record, kNoStepText, kNoStepBox);

@@ -112,19 +112,18 @@ int ReferenceDividerFor(double mhz) {
   if (!std::isfinite(hz)) return 0;
   if (NearMultipleOf(hz, 5000.0)) return 2520;
   if (NearMultipleOf(hz, 6250.0)) return 2016;
-  // h: the frequency in whole hertz. Beyond 10 THz the quotient m no longer fits the 32
-  // bits the search counts in.
-  const double rounded = std::nearbyint(hz);
-  if (!(std::fabs(rounded) < 1.0e13)) return 0;
-  const std::int64_t h = static_cast<std::int64_t>(rounded);
-  constexpr std::int64_t kOscillatorHz = 12600000;
-  // e stays below the step of about 10 kHz, a whole number held exactly as a double.
+  // h is the frequency in hertz as it stands, not rounded: on the receive side it lies
+  // 0.76 Hz off a whole hertz (the single-precision 44.95), and rounding it would move
+  // r x h across a multiple of the oscillator for the very dividers that fit best.
+  // Beyond 10 THz the quotient m would no longer fit the 32 bits the search counts in.
+  if (!(std::fabs(hz) < 1.0e13)) return 0;
+  constexpr double kOscillatorHz = 12600000.0;
+  // m and e are whole numbers well inside a double's exact range.
   double best = 5000.0;
   int divider = 0;
   for (int r = 1261; r <= 2571; ++r) {
-    const std::int64_t m = r * h / kOscillatorHz;
-    const double e = std::nearbyint(
-        std::fabs(static_cast<double>(h) - (static_cast<double>(m) / r) * kOscillatorHz));
+    const double m = std::trunc(r * hz / kOscillatorHz);
+    const double e = std::nearbyint(std::fabs(hz - (m / r) * kOscillatorHz));
     if (e < best) {
       best = e;
       divider = r;
@@ -215,10 +214,10 @@ ImageBlock ImageBuilder::BuildImageBlock(int block) {
     d[1] = 0x3C;
     d[2] = 0x01;
   } else if (block == kLayoutBlock) {
-    channelsInUse_ = ChannelsInUse(layout);
+    channelsInUse_ = RecordsInUse(layout);
     int priority1 = 0;
     int priority2 = 0;
-    for (int r = 1; r <= std::min(channelsInUse_, kChannelRecords); ++r) {
+    for (int r = 1; r <= channelsInUse_; ++r) {
       if (data_.channel[r].priority == kPriority1) ++priority1;
       if (data_.channel[r].priority == kPriority2) ++priority2;
     }

@@ -208,6 +208,8 @@ TEST(RadioImage, ReferenceDividersOfTheTwoAndAHalfKhzMode) {
       {150.0075, 1680},  // searched: 7.5 kHz steps
       {150.0025, 1452},  // searched: 21 Hz off the nearest step
       {150.0025 + kIfSinglePrecision, 1541},
+      // h taken as it stands, 0.76 Hz off the whole hertz: rounding it gave 2503
+      {139.2325 + kIfSinglePrecision, 2537},
       {std::numeric_limits<double>::quiet_NaN(), 0},
       {30000000.0025, 0},  // beyond any frequency the search can count
   };
