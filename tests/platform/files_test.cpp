@@ -11,6 +11,8 @@
 #include <set>
 #include <sstream>
 
+#include "files/temp_directory.h"
+
 namespace veldaru {
 namespace {
 
@@ -18,29 +20,15 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/veldaru-files-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
+  // A test may take the write bit off the directory; the clean-up needs it back.
   void TearDown() override {
     std::error_code ignored;
     fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(dir_, ignored);
   }
 
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-
-  void Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-
-  std::string Get(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Path(const std::string& name) const { return temp_.Path(name); }
+  void Put(const std::string& name, const std::string& bytes) const { temp_.Put(name, bytes); }
+  std::string Get(const std::string& name) const { return temp_.Get(name); }
 
   std::set<std::string> Entries(const std::string& sub = "") const {
     std::set<std::string> names;
@@ -56,7 +44,8 @@ class FilesTest : public ::testing::Test {
     return st.st_mode & 07777;
   }
 
-  std::string dir_;
+  TempDirectory temp_;
+  const std::string dir_ = temp_.path();
 };
 
 TEST(FileErrors, MapErrnoOntoTheKindsTheCommandsShow) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/terminal/events.h"
+
 namespace veldaru::ui {
 
 void PrintTo(const Event& event, std::ostream* os) {
@@ -19,20 +21,8 @@ void PrintTo(const Event& event, std::ostream* os) {
 
 namespace {
 
-Event Key(int key, bool alt = false) {
-  Event event;
-  event.key = key;
-  event.alt = alt;
-  return event;
-}
-
-Event Click(int row, int col) {
-  Event event;
-  event.kind = Event::kMouse;
-  event.row = row;
-  event.col = col;
-  return event;
-}
+using test_events::Click;
+using test_events::Key;
 
 struct Input {
   int code;

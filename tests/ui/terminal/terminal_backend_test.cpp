@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "ui/terminal/events.h"
+
 namespace veldaru::ui {
 namespace {
 
@@ -98,20 +100,8 @@ class PtyTerminal : public ::testing::Test {
   std::unique_ptr<TerminalBackend> backend_;
 };
 
-Event Key(int key, bool alt = false) {
-  Event event;
-  event.key = key;
-  event.alt = alt;
-  return event;
-}
-
-Event Click(int row, int col) {
-  Event event;
-  event.kind = Event::kMouse;
-  event.row = row;
-  event.col = col;
-  return event;
-}
+using test_events::Click;
+using test_events::Key;
 
 TEST_F(PtyTerminal, TurnsTheTerminalsBytesIntoEvents) {
   EXPECT_NE(Received().find("\033[?1006h"), std::string::npos) << "SGR mouse reports on";
