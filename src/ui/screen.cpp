@@ -284,10 +284,6 @@ void SetMonochromeMode(bool monochrome) {
   if (s.backend != nullptr) s.backend->SetMonochrome(monochrome);
 }
 
-bool MonochromeMode() {
-  return State().monochrome;
-}
-
 int VisibleRows() {
   const Backend* backend = State().backend;
   if (backend == nullptr) return kScreenRows;
@@ -327,18 +323,9 @@ std::string ScreenText(int row, int first, int last) {
   return out;
 }
 
-void MouseShowCursor() {
-  Toolkit& s = State();
-  if (s.mouseHidden > 0) --s.mouseHidden;
-}
+void MouseShowCursor() {}
 
-void MouseHideCursor() {
-  ++State().mouseHidden;
-}
-
-int MouseHideCount() {
-  return State().mouseHidden;
-}
+void MouseHideCursor() {}
 
 void Bell() {
   if (Backend* backend = State().backend) backend->Bell();

@@ -69,7 +69,6 @@ void InitWindows();
 // Monochrome mode: the toolkit's own colours (alert boxes, list box, push buttons) are
 // then black, grey and white, and the back end is told.
 void SetMonochromeMode(bool monochrome);
-bool MonochromeMode();
 
 // Rows of the screen the user can see: 25, or 24 on the usual 80 x 24 terminal. A
 // window whose border would fall below them is moved up until it fits.
@@ -90,10 +89,9 @@ std::string ScreenRow(int row);
 std::string ScreenText(int row, int first, int last);
 
 // The DOS mouse cursor had to be hidden around direct screen writes; a terminal draws
-// its own pointer, so these only keep the count.
+// its own pointer, so these do nothing.
 void MouseShowCursor();
 void MouseHideCursor();
-int MouseHideCount();
 
 void Bell();
 

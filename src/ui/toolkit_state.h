@@ -105,7 +105,6 @@ struct Toolkit {
   bool changed = true;
   TextColours desktop{7, 0};
   bool monochrome = false;
-  int mouseHidden = 0;
   Window screen;                // the desktop, current while no window is open
   std::vector<Window> windows;  // bottom to top
   int lastEvent = 0;
