@@ -12,7 +12,6 @@ namespace veldaru {
 
 namespace {
 
-constexpr const char* kCurrentDirectory = ".";
 constexpr const char* kDataExtension = ".dat";
 constexpr int kListWidth = 14;
 

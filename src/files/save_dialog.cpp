@@ -7,6 +7,7 @@
 #include "files/file_alerts.h"
 #include "files/file_commands.h"
 #include "files/file_names.h"
+#include "platform/files.h"
 #include "programming/programming_data.h"
 #include "shell/dialog_helpers.h"
 #include "shell/help_screens.h"
@@ -16,7 +17,6 @@ namespace veldaru {
 
 namespace {
 
-constexpr const char* kCurrentDirectory = ".";
 constexpr int kHelpTopic = 7;
 
 constexpr int kNameField = 1;

@@ -12,6 +12,9 @@
 
 namespace veldaru {
 
+// Where the program keeps its files: data files and DISPLAY.CFG.
+constexpr const char* kCurrentDirectory = ".";
+
 // The error kinds of the file services.
 constexpr int kFileOk = 0;
 constexpr int kFileNotFound = 1;        // ENOENT, ENOTDIR

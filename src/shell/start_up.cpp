@@ -36,9 +36,6 @@ constexpr int kMonochromeDesktopBg = 0;
 constexpr int kExitFg = 15;
 constexpr int kExitBg = 0;
 
-// The current directory, where the program keeps its files.
-constexpr char kHere[] = ".";
-
 // The serial line's probe comes with the radio link; until then it finds no port.
 int ProbePorts() {
   return 0;
@@ -80,12 +77,12 @@ Int16 SelectedPortOf(int portState) {
 }
 
 void ReadDisplayConfig() {
-  working.colourDisplay = LoadDisplayMode(kHere);
+  working.colourDisplay = LoadDisplayMode(kCurrentDirectory);
 }
 
 void WriteDisplayConfig() {
   working.ioFailed = 0;
-  const FileResult result = StoreDisplayMode(kHere, working.colourDisplay);
+  const FileResult result = StoreDisplayMode(kCurrentDirectory, working.colourDisplay);
   if (result.ok()) return;
   working.ioFailed = 1;
   ShowFileAlert(SaveErrorAlert(result.kind));
