@@ -3,14 +3,15 @@
 // only when complete, so Esc or a failure keeps the earlier file as it was.
 #include <string>
 
+#include "dialogs/alerts.h"
+#include "dialogs/dialog_helpers.h"
+#include "dialogs/help_screens.h"
 #include "files/data_file_io.h"
 #include "files/file_alerts.h"
 #include "files/file_commands.h"
 #include "files/file_names.h"
 #include "platform/files.h"
 #include "programming/programming_data.h"
-#include "shell/dialog_helpers.h"
-#include "shell/help_screens.h"
 #include "ui/toolkit.h"
 
 namespace veldaru {
@@ -70,7 +71,7 @@ void WriteUnderFileName() {
   CloseWaitWindow();
   if (save.status == kSaveFailed) {
     working.ioFailed = 1;
-    ShowFileAlert(SaveErrorAlert(save.file.kind));
+    ShowAlert(SaveErrorAlert(save.file.kind));
   }
 }
 
@@ -123,12 +124,12 @@ int CheckSaveFileName() {
       working.fileName,
       [](const std::string& name) { return LookUpFileName(kCurrentDirectory, name); });
   if (decision.result == kAskAgain) {
-    if (!decision.alert.text.empty()) ShowFileAlert(decision.alert);
+    if (!decision.alert.text.empty()) ShowAlert(decision.alert);
     return kAskAgain;
   }
   working.fileName = decision.fileName;
   if (decision.result == kGoAhead) return kGoAhead;
-  return OverwriteAnswer(ShowFileAlert(decision.alert));
+  return OverwriteAnswer(ShowAlert(decision.alert));
 }
 
 void SaveDataFile() {

@@ -8,7 +8,7 @@
 #include "file_screen_fixture.h"
 #include "files/data_file.h"
 #include "files/file_commands.h"
-#include "shell/help_screens.h"
+#include "dialogs/help_screens.h"
 
 namespace veldaru {
 namespace {

@@ -1,4 +1,5 @@
 #include "shell/menu_bar.h"
+#include "dialogs/alerts.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/help_screens.h"
 #include "programming/programming_data.h"
-#include "shell/help_screens.h"
 #include "shell/in_temp_directory.h"
 #include "shell/menu_bar.h"
 #include "ui/headless/headless.h"

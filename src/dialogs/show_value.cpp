@@ -1,4 +1,4 @@
-#include "shell/show_value.h"
+#include "dialogs/show_value.h"
 
 #include <algorithm>
 #include <string_view>
