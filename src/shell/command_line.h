@@ -18,9 +18,17 @@ struct CommandLine {
   std::string input;
   std::string output;
   bool force = false;
+  // The serial devices named for COM1 and COM2 (--com1 PATH, --com2 PATH) when the
+  // program is run; "" when not named.
+  std::string com1;
+  std::string com2;
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The device named for a port: the one on the command line, else the environment
+// variable's (VELDARU_COM1, VELDARU_COM2) when it is set, else "".
+std::string PortDeviceNamed(const std::string& onCommandLine, const char* environmentVariable);
 
 extern const char kUsageText[];
 extern const char kVersionText[];

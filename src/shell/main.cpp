@@ -11,6 +11,7 @@
 #include "ui/terminal/terminal_backend.h"
 #include "ui/toolkit.h"
 #include "wriread/image_commands.h"
+#include "wriread/serial_link.h"
 
 int main(int argc, char** argv) {
   using namespace veldaru;
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     default:
       break;
   }
+  Com1Named = PortDeviceNamed(line.com1, "VELDARU_COM1");
+  Com2Named = PortDeviceNamed(line.com2, "VELDARU_COM2");
   std::string error;
   auto terminal = ui::StartTerminal(&error);
   if (!terminal) {

@@ -10,10 +10,10 @@
 #include "programming/messages.h"
 #include "ui/backend.h"
 #include "ui/toolkit.h"
+#include "wriread/transfer_commands.h"
 
 namespace veldaru {
 
-Int16 PortState = 0;
 bool quitRequested = false;
 
 namespace {
@@ -216,8 +216,13 @@ void DispatchMenuChoice() {
     case kDataMenu:
       DispatchData(item);
       break;
-    case kTransferMenu:  // Program, Read: TransferCommand(menu, item) -- comes with the radio link
-    case kPortMenu:      // COM1, COM2: TransferCommand(menu, item) -- comes with the radio link
+    case kTransferMenu:
+    case kPortMenu:
+      if (TransferCommand(menu, item) == kOpenChannelEditor) {
+        // EditChannels();  -- the channel data editor at the offending channel, once it exists
+      }
+      // A Read replaces the data with the radio's, band and all.
+      SetBandMarks(programmingData.freqBand);
       break;
     default:  // menus 2 and 8 hold no items
       break;

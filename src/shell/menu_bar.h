@@ -2,12 +2,12 @@
 #pragma once
 
 #include "programming/programming_data.h"
+#include "wriread/serial_link.h"
 
 namespace veldaru {
 
-// Which serial ports the start-up probe found: 0 none, 1 COM1 only, 2 COM2 only, 3 both.
-// The Port items of the menu bar follow it and working.SelectedPort.
-extern Int16 PortState;
+// The Port items of the menu bar follow PortState (the ports the start-up probe found)
+// and working.SelectedPort.
 
 // Set by the Exit command; the main loop then asks before the program ends.
 extern bool quitRequested;
@@ -22,6 +22,5 @@ void SetBandMarks(int freqBand);
 
 // Runs the command of the menu choice last reported by the menu bar.
 void DispatchMenuChoice();
-
 
 }  // namespace veldaru

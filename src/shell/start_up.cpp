@@ -11,6 +11,7 @@
 #include "shell/menu_bar.h"
 #include "ui/backend.h"
 #include "ui/toolkit.h"
+#include "wriread/serial_link.h"
 
 namespace veldaru {
 
@@ -36,11 +37,6 @@ constexpr int kColourDesktopBg = 1;
 constexpr int kMonochromeDesktopBg = 0;
 constexpr int kExitFg = 15;
 constexpr int kExitBg = 0;
-
-// The serial line's probe comes with the radio link; until then it finds no port.
-int ProbePorts() {
-  return 0;
-}
 
 void ApplyDisplayMode(Int16 colourDisplay) {
   working.colourDisplay = colourDisplay;
@@ -130,7 +126,8 @@ bool ConfirmExit() {
 int Main(ui::Backend& backend, const StopRequest& stopRequested) {
   ui::SetBackend(&backend);
   working.ioFailed = 0;
-  PortState = static_cast<Int16>(ProbePorts());
+  CalibrateDelay(TransferClock());
+  ProbePorts(PortState, Com1Device, Com2Device);
   working.SelectedPort = SelectedPortOf(PortState);
   ResetProgrammingData(programmingData, working);
   ui::MenuInitialise();

@@ -31,6 +31,16 @@ const std::string kMenuBarRow = [] {
 
 class StartUpTest : public ::testing::Test {
  protected:
+  // The ports are named for devices that are not there, so that the machine's own serial
+  // ports play no part.
+  void SetUp() override {
+    Com1Named = here.dir().Path("no-com1");
+    Com2Named = here.dir().Path("no-com2");
+  }
+  void TearDown() override {
+    Com1Named.clear();
+    Com2Named.clear();
+  }
   // Starts the program afresh on the keys; true when it waits for more input, false when
   // Main returned (its result in status).
   bool Start(const std::vector<std::string>& keys, const StopRequest& stop = {}) {

@@ -1,0 +1,231 @@
+#include "platform/serial_device.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <fstream>
+
+namespace veldaru {
+
+namespace {
+
+constexpr std::int64_t kNsPerSecond = 1000000000;
+constexpr std::int64_t kWriteLimitNs = kNsPerSecond;
+// How long the bytes already written may take to leave before the device is closed.
+constexpr int kDrainPolls = 20;
+constexpr long kDrainPollNs = 5000000;
+constexpr std::size_t kReadChunk = 256;
+
+timespec TimespecOf(std::int64_t ns) {
+  if (ns < 0) ns = 0;
+  timespec t{};
+  t.tv_sec = static_cast<time_t>(ns / kNsPerSecond);
+  t.tv_nsec = static_cast<long>(ns % kNsPerSecond);
+  return t;
+}
+
+// Waits at most waitNs for the events; the events seen, 0 when none came, -1 on error.
+int WaitFor(int fd, short events, std::int64_t waitNs) {
+  pollfd p{fd, events, 0};
+  const timespec t = TimespecOf(waitNs);
+  const int n = ppoll(&p, 1, &t, nullptr);
+  if (n < 0) return errno == EINTR ? 0 : -1;
+  return n == 0 ? 0 : p.revents;
+}
+
+bool IsHangUp(int revents) {
+  return (revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+std::string FirstLine(const std::string& path) {
+  std::ifstream in(path);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+bool IsCharacterDevice(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+void FillPermissionFacts(const std::string& path, DeviceOpenError& e) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return;
+  const group* g = getgrgid(st.st_gid);
+  if (g == nullptr) return;
+  e.group = g->gr_name;
+  const passwd* user = getpwuid(getuid());
+  if (user != nullptr) {
+    e.userListedInGroup = user->pw_gid == st.st_gid;
+    for (char** m = g->gr_mem; m != nullptr && *m != nullptr && !e.userListedInGroup; ++m) {
+      e.userListedInGroup = std::string(*m) == user->pw_name;
+    }
+  }
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+  const int n = getgroups(static_cast<int>(groups.size()), groups.data());
+  e.processHasGroup = getegid() == st.st_gid;
+  for (int i = 0; i < n && !e.processHasGroup; ++i) e.processHasGroup = groups[i] == st.st_gid;
+}
+
+}  // namespace
+
+DeviceOpenError DeviceOpenErrorOf(int errnoValue, const std::string& path) {
+  DeviceOpenError e;
+  e.error = errnoValue;
+  switch (errnoValue) {
+    case EBUSY:
+    case EWOULDBLOCK:
+      e.kind = kDeviceInUse;
+      break;
+    case EACCES:
+    case EPERM:
+      e.kind = kDeviceNoPermission;
+      FillPermissionFacts(path, e);
+      break;
+    case ENOENT:
+    case ENXIO:
+    case ENODEV:
+    case ENOTDIR:
+      e.kind = kDeviceGone;
+      break;
+    default:
+      e.kind = kDeviceFailed;
+      break;
+  }
+  return e;
+}
+
+std::unique_ptr<SerialDevice> SerialDevice::Open(const std::string& path, DeviceOpenError& error) {
+  error = DeviceOpenError{};
+  const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = DeviceOpenErrorOf(errno, path);
+    return nullptr;
+  }
+  // Another program with the device open and locked is reported, not waited for.
+  termios saved{};
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0 || tcgetattr(fd, &saved) != 0) {
+    error = DeviceOpenErrorOf(errno, path);
+    close(fd);
+    return nullptr;
+  }
+  std::unique_ptr<SerialDevice> device(new SerialDevice(fd, saved));
+  if (!device->SetUp()) {
+    error = DeviceOpenErrorOf(errno, path);
+    return nullptr;
+  }
+  return device;
+}
+
+bool SerialDevice::SetUp() {
+  ioctl(fd_, TIOCEXCL);
+  SetModemLines();
+  termios t = saved_;
+  cfmakeraw(&t);
+  t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARODD | CRTSCTS);
+  t.c_cflag |= CS8 | PARENB | CSTOPB | CLOCAL | CREAD;
+  t.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+  t.c_cc[VMIN] = 0;
+  t.c_cc[VTIME] = 0;
+  cfsetispeed(&t, B9600);
+  cfsetospeed(&t, B9600);
+  if (tcsetattr(fd_, TCSANOW, &t) != 0) return false;
+  termios now{};
+  if (tcgetattr(fd_, &now) != 0) return false;
+  keptParity_ = (now.c_cflag & PARENB) != 0;
+  SetModemLines();
+  // Bytes that came in before the transfer began are no part of it.
+  tcflush(fd_, TCIFLUSH);
+  return true;
+}
+
+void SerialDevice::SetModemLines() {
+  int dtr = TIOCM_DTR;
+  int rts = TIOCM_RTS;
+  if (ioctl(fd_, TIOCMBIS, &dtr) != 0 || ioctl(fd_, TIOCMBIC, &rts) != 0) modemLines_ = false;
+}
+
+SerialDevice::~SerialDevice() {
+  // What was written goes out first: every byte is followed by its pause, so this is
+  // at most the last one.
+  int queued = 0;
+  for (int i = 0; i < kDrainPolls && ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued > 0; ++i) {
+    const timespec t = TimespecOf(kDrainPollNs);
+    nanosleep(&t, nullptr);
+  }
+  tcflush(fd_, TCIOFLUSH);  // EIO after a hang-up changes nothing here
+  tcsetattr(fd_, TCSANOW, &saved_);
+  ioctl(fd_, TIOCNXCL);
+  close(fd_);
+}
+
+bool SerialDevice::Write(std::uint8_t byte) {
+  if (lost_) return false;
+  for (;;) {
+    const ssize_t n = write(fd_, &byte, 1);
+    if (n == 1) return true;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      const int revents = WaitFor(fd_, POLLOUT, kWriteLimitNs);
+      if (revents > 0 && !IsHangUp(revents)) continue;
+    }
+    lost_ = true;
+    return false;
+  }
+}
+
+int SerialDevice::Read(std::int64_t waitNs) {
+  if (next_ < received_.size()) return received_[next_++];
+  if (lost_) return kLineLost;
+  received_.clear();
+  next_ = 0;
+  const int revents = WaitFor(fd_, POLLIN, waitNs);
+  if (revents == 0) return kNoByte;
+  if (revents > 0 && (revents & POLLIN) == 0 && !IsHangUp(revents)) return kNoByte;
+  if (revents > 0 && (revents & POLLIN) != 0) {
+    std::uint8_t chunk[kReadChunk];
+    const ssize_t n = read(fd_, chunk, sizeof chunk);
+    if (n > 0) {
+      received_.assign(chunk, chunk + n);
+      next_ = 1;
+      return received_[0];
+    }
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return kNoByte;
+  }
+  // A hang-up, an error, or end of file: the device is gone.
+  lost_ = true;
+  return kLineLost;
+}
+
+void SerialDevice::DiscardInput() {
+  received_.clear();
+  next_ = 0;
+  if (!lost_) tcflush(fd_, TCIFLUSH);
+}
+
+std::string ProbeComDevice(int port, const std::string& named, const std::string& sysRoot,
+                           const std::string& devRoot) {
+  if (!named.empty()) return IsCharacterDevice(named) ? named : "";
+  const char* const candidates[2][2] = {{"ttyS0", "ttyS2"}, {"ttyS1", "ttyS3"}};
+  if (port != 1 && port != 2) return "";
+  for (const char* name : candidates[port - 1]) {
+    const std::string dir = sysRoot + "/" + name;
+    const std::string type = FirstLine(dir + "/type");
+    if (type.empty() || type == "0") continue;
+    if (FirstLine(dir + "/console") == "Y") continue;
+    return devRoot + "/" + name;
+  }
+  return "";
+}
+
+}  // namespace veldaru

@@ -1,0 +1,93 @@
+// The serial devices behind COM1 and COM2: which device a port is, and the device
+// opened for a transfer (exclusive, 9600 baud, 8 data bits, even parity, 2 stop bits,
+// DTR on and RTS off), read and written without blocking, and given back with its own
+// settings when the transfer ends.
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace veldaru {
+
+// What SerialPort::Read gives besides a byte 0..255.
+constexpr int kNoByte = -1;    // nothing came in the time given
+constexpr int kLineLost = -2;  // the device hung up or went away
+
+// A byte-wide line: the opened device, or a test's stand-in for it.
+class SerialPort {
+ public:
+  virtual ~SerialPort() = default;
+  // Sends one byte; false when the device is gone or has taken nothing for a second.
+  virtual bool Write(std::uint8_t byte) = 0;
+  // The next byte received, waiting at most waitNs: 0..255, kNoByte or kLineLost.
+  virtual int Read(std::int64_t waitNs) = 0;
+  // Throws away what has been received and not read yet.
+  virtual void DiscardInput() = 0;
+};
+
+// Why a device did not open.
+constexpr int kDeviceOpened = 0;
+constexpr int kDeviceInUse = 1;         // another program holds it (lock, TIOCEXCL, EBUSY)
+constexpr int kDeviceNoPermission = 2;  // EACCES, EPERM
+constexpr int kDeviceGone = 3;          // ENOENT, ENXIO, ENODEV: unplugged, or never there
+constexpr int kDeviceFailed = 4;        // anything else, the errno says what
+
+struct DeviceOpenError {
+  int kind = kDeviceOpened;
+  int error = 0;  // errno
+  // For kDeviceNoPermission: the group that owns the device ("dialout"), whether the
+  // user is a member in the group database, and whether this process already has it.
+  std::string group;
+  bool userListedInGroup = false;
+  bool processHasGroup = false;
+};
+
+class SerialDevice : public SerialPort {
+ public:
+  // Opens and sets up the device at path; nothing and the reason when it will not.
+  static std::unique_ptr<SerialDevice> Open(const std::string& path, DeviceOpenError& error);
+  // Restores the device's own settings, gives up the lock and closes it.
+  ~SerialDevice() override;
+  SerialDevice(const SerialDevice&) = delete;
+  SerialDevice& operator=(const SerialDevice&) = delete;
+
+  bool Write(std::uint8_t byte) override;
+  int Read(std::int64_t waitNs) override;
+  void DiscardInput() override;
+
+  // Facts of a device that is no UART, such as a pseudo-terminal: it has no modem lines
+  // to set, or it did not keep the parity bit. The link works without both.
+  bool HasModemLines() const { return modemLines_; }
+  bool KeptParity() const { return keptParity_; }
+
+ private:
+  SerialDevice(int fd, const termios& saved) : fd_(fd), saved_(saved) {}
+  bool SetUp();
+  void SetModemLines();
+
+  int fd_;
+  termios saved_;
+  bool modemLines_ = true;
+  bool keptParity_ = true;
+  bool lost_ = false;
+  std::vector<std::uint8_t> received_;
+  std::size_t next_ = 0;
+};
+
+// The reason for a failed open, from errno and the device's path.
+DeviceOpenError DeviceOpenErrorOf(int errnoValue, const std::string& path);
+
+// The device used as COM1 (port 1) or COM2 (port 2), "" when there is none. A device
+// named for the port (--com1, VELDARU_COM1) is used when it exists and is a character
+// device. Otherwise COM1 is ttyS0, else ttyS2, and COM2 ttyS1, else ttyS3, each when
+// sysRoot/ttySn/type names a UART (not 0) and sysRoot/ttySn/console is not "Y"; the probe
+// never opens a device.
+std::string ProbeComDevice(int port, const std::string& named,
+                           const std::string& sysRoot = "/sys/class/tty",
+                           const std::string& devRoot = "/dev");
+
+}  // namespace veldaru

@@ -1,0 +1,51 @@
+#include "platform/tick_clock.h"
+
+#include <sys/prctl.h>
+#include <time.h>
+
+#include <cerrno>
+
+namespace veldaru {
+
+namespace {
+
+constexpr std::int64_t kNsPerSecond = 1000000000;
+
+timespec TimespecOf(std::int64_t ns) {
+  timespec t{};
+  t.tv_sec = static_cast<time_t>(ns / kNsPerSecond);
+  t.tv_nsec = static_cast<long>(ns % kNsPerSecond);
+  return t;
+}
+
+TickClock* transferClock = nullptr;
+
+}  // namespace
+
+SystemClock::SystemClock(std::int64_t tickNs) : TickClock(tickNs) {
+  static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+  (void)slackSet;
+}
+
+std::int64_t SystemClock::Now() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<std::int64_t>(t.tv_sec) * kNsPerSecond + t.tv_nsec;
+}
+
+void SystemClock::SleepUntil(std::int64_t deadline) {
+  const timespec t = TimespecOf(deadline);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+  }
+}
+
+TickClock& TransferClock() {
+  static SystemClock timerTick;
+  return transferClock != nullptr ? *transferClock : timerTick;
+}
+
+void SetTransferClock(TickClock* clock) {
+  transferClock = clock;
+}
+
+}  // namespace veldaru

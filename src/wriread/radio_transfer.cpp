@@ -1,0 +1,68 @@
+#include "wriread/radio_transfer.h"
+
+#include "wriread/radio_image.h"
+
+namespace veldaru {
+
+namespace {
+
+bool Stopping(const StopRequest& stop) {
+  return stop && stop();
+}
+
+void Report(const ProgressReport& progress, int pass, int passes, int bytes) {
+  if (progress) progress({pass, passes, bytes});
+}
+
+}  // namespace
+
+int ProgramPasses(SerialLink& link, const ProgrammingData& data, double referenceStep, int passes,
+                  const ProgressReport& progress, const StopRequest& stop) {
+  ImageBuilder builder(data, referenceStep);
+  for (int pass = 1; pass <= passes; ++pass) {
+    builder.StartPass();
+    Report(progress, pass, passes, 0);
+    for (int block = 1; block <= kPassFrames; ++block) {
+      const Frame frame = FrameBlock(builder.BuildImageBlock(block), AddressOfBlock(block));
+      for (const std::uint8_t byte : frame) {
+        if (!link.SendByte(byte)) return kTransferLinkLost;
+      }
+      Report(progress, pass, passes, block * kFrameBytes);
+      if (Stopping(stop)) return kTransferStopped;
+    }
+  }
+  return kTransferDone;
+}
+
+int ReceivePass(SerialLink& link, FramedPass& pass, const ProgressReport& progress,
+                const StopRequest& stop) {
+  link.DiscardInput();
+  switch (link.WaitForStart(stop)) {
+    case kStartReceived:
+      break;
+    case kStartStopped:
+      return kTransferStopped;
+    case kStartLinkLost:
+      return kTransferLinkLost;
+    default:
+      return kTransferNoStart;
+  }
+  pass.fill(0);
+  pass[0] = 0x60;
+  pass[1] = 0x70;
+  pass[2] = 0x80;
+  Report(progress, 1, 1, 3);
+  for (int i = 3; i < kPassBytes; ++i) {
+    const int b = link.ReceiveByte();
+    if (b == kLineLost) return kTransferLinkLost;
+    if (b == kNoByte) return kTransferCutShort;
+    pass[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(b);
+    if ((i + 1) % kFrameBytes == 0) {
+      Report(progress, 1, 1, i + 1);
+      if (Stopping(stop)) return kTransferStopped;
+    }
+  }
+  return PassIsWellFormed(pass) ? kTransferDone : kTransferNotWellFormed;
+}
+
+}  // namespace veldaru

@@ -1,0 +1,45 @@
+// The transfers themselves, knowing no screen: the passes of the memory image sent to
+// the radio, and one pass received from it. The caller gives the link, a report of the
+// progress and a stop request, so that the screens and the command line run the same
+// code.
+#pragma once
+
+#include <functional>
+
+#include "programming/programming_data.h"
+#include "wriread/frames.h"
+#include "wriread/serial_link.h"
+
+namespace veldaru {
+
+constexpr int kProgramPasses = 7;
+
+struct TransferProgress {
+  int pass = 1;    // the pass under way, 1..passes
+  int passes = 1;  // 7 when programming, 1 when reading
+  int bytes = 0;   // bytes of this pass sent or received, 0..kPassBytes
+};
+using ProgressReport = std::function<void(const TransferProgress&)>;
+
+// Results of the transfers.
+constexpr int kTransferDone = 0;
+constexpr int kTransferStopped = 1;        // the stop request said to stop
+constexpr int kTransferLinkLost = 2;       // the device hung up or went away
+constexpr int kTransferNoStart = 3;        // reading: no start sequence in time
+constexpr int kTransferCutShort = 4;       // reading: the bytes stopped before the pass was whole
+constexpr int kTransferNotWellFormed = 5;  // reading: a byte's tag or a frame's address is wrong
+
+// Sends the image of the data, passes times over, frame after frame: each pass built
+// afresh, block by block. Progress is reported and stop asked after every frame; a stop
+// ends the transfer after the frame in progress.
+int ProgramPasses(SerialLink& link, const ProgrammingData& data, double referenceStep, int passes,
+                  const ProgressReport& progress, const StopRequest& stop);
+
+// Receives one pass: what came in before is thrown away, then the start sequence is
+// waited for and the rest of the pass received. Progress is reported and stop asked
+// after every frame. Only a whole, well-formed pass ends kTransferDone; pass then
+// holds it, the start bytes included.
+int ReceivePass(SerialLink& link, FramedPass& pass, const ProgressReport& progress,
+                const StopRequest& stop);
+
+}  // namespace veldaru

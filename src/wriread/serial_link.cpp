@@ -1,0 +1,103 @@
+#include "wriread/serial_link.h"
+
+#include <algorithm>
+
+namespace veldaru {
+
+Int16 PortState = 0;
+std::string Com1Device;
+std::string Com2Device;
+std::string Com1Named;
+std::string Com2Named;
+
+namespace {
+
+constexpr std::uint8_t kStart1 = 0x60;
+constexpr std::uint8_t kStart2 = 0x70;
+constexpr std::uint8_t kStart3 = 0x80;
+
+// How far past its time a byte may go out and the schedule still stand.
+constexpr std::int64_t kLateLimitNs = 0;
+
+bool Stopping(const StopRequest& stop) {
+  return stop && stop();
+}
+
+}  // namespace
+
+DelayTimes CalibrateDelay(const TickClock& clock) {
+  return {clock.TickLength() / 8, clock.TickLength() / 10};
+}
+
+void ProbePorts(Int16& portState, std::string& com1Device, std::string& com2Device) {
+  com1Device = ProbeComDevice(kCom1, Com1Named);
+  com2Device = ProbeComDevice(kCom2, Com2Named);
+  portState = static_cast<Int16>((com1Device.empty() ? 0 : 1) + (com2Device.empty() ? 0 : 2));
+}
+
+SerialLink::SerialLink(SerialPort& port, TickClock& clock)
+    : port_(port), clock_(clock), delays_(CalibrateDelay(clock)) {}
+
+bool SerialLink::SendByte(int value) {
+  const std::int64_t now = clock_.Now();
+  if (!scheduled_ || now - nextByteAt_ > kLateLimitNs) nextByteAt_ = now;
+  scheduled_ = true;
+  if (!port_.Write(static_cast<std::uint8_t>(value & 0xFF))) return false;
+  nextByteAt_ += delays_.tenthTick;
+  clock_.SleepUntil(nextByteAt_);
+  return true;
+}
+
+int SerialLink::ReadBefore(std::int64_t deadline, const StopRequest& stop, bool& stopped) {
+  for (;;) {
+    if (Stopping(stop)) {
+      stopped = true;
+      return kNoByte;
+    }
+    const std::int64_t left = deadline - clock_.Now();
+    if (left <= 0) return kNoByte;
+    const int b = port_.Read(std::min(left, clock_.TickLength()));
+    if (b != kNoByte) return b;
+  }
+}
+
+int SerialLink::WaitForStart(const StopRequest& stop) {
+  // The limit counts tick edges from the tick the wait began in.
+  const std::int64_t deadline = clock_.StartOfTick(clock_.Ticks() + kStartLimitTicks);
+  int state = 0;  // bytes of the start sequence seen
+  bool stopped = false;
+  for (;;) {
+    const int b = ReadBefore(deadline, stop, stopped);
+    if (stopped) return kStartStopped;
+    if (b == kLineLost) return kStartLinkLost;
+    if (b == kNoByte) return kStartTimedOut;
+    if (state == 0) {
+      state = b == kStart1 ? 1 : 0;
+    } else if (state == 1) {
+      state = b == kStart2 ? 2 : 0;
+    } else {
+      if (b == kStart3) return kStartReceived;
+      state = 0;
+    }
+  }
+}
+
+int SerialLink::ReceiveByte() {
+  const std::int64_t deadline = clock_.StartOfTick(clock_.Ticks() + kByteLimitTicks);
+  bool stopped = false;
+  return ReadBefore(deadline, {}, stopped);
+}
+
+OpenedPort OpenPort(int port, TickClock& clock) {
+  OpenedPort opened;
+  opened.path = port == kCom1 ? Com1Device : port == kCom2 ? Com2Device : "";
+  if (opened.path.empty()) {
+    opened.error.kind = kDeviceGone;
+    return opened;
+  }
+  opened.device = SerialDevice::Open(opened.path, opened.error);
+  if (opened.device) clock.SleepUntil(clock.Now() + CalibrateDelay(clock).eighthTick);
+  return opened;
+}
+
+}  // namespace veldaru

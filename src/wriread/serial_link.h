@@ -1,0 +1,101 @@
+// The driver of the programming cable: the ports found at start-up, the port opened for
+// a transfer, and the byte-level operations of the link, timed in timer ticks by the
+// clock it is given. The link is one-way at any time: programming only sends, reading
+// only waits and receives.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/serial_device.h"
+#include "platform/tick_clock.h"
+#include "programming/programming_data.h"
+
+namespace veldaru {
+
+// Which ports the start-up probe found: 0 none, 1 COM1 only, 2 COM2 only, 3 both.
+extern Int16 PortState;
+// The devices used as COM1 and COM2; "" where the probe found none.
+extern std::string Com1Device;
+extern std::string Com2Device;
+// The devices the user named for COM1 and COM2 (--com1, --com2, VELDARU_COM1,
+// VELDARU_COM2); "" leaves the port to the probe.
+extern std::string Com1Named;
+extern std::string Com2Named;
+
+// Asked between the waits of a long operation: true ends it (Esc, or the program told
+// to stop).
+using StopRequest = std::function<bool()>;
+
+// The two pauses of the driver, in ns of the clock.
+struct DelayTimes {
+  std::int64_t eighthTick = 0;  // after a port is opened
+  std::int64_t tenthTick = 0;   // after every byte sent
+};
+// The pauses are sleeps on the clock, so there is nothing to measure: they follow from
+// its tick.
+DelayTimes CalibrateDelay(const TickClock& clock);
+
+// Finds the devices of COM1 and COM2 (the named ones, else the serial ports of the
+// machine) and the PortState they make.
+void ProbePorts(Int16& portState, std::string& com1Device, std::string& com2Device);
+
+// Results of WaitForStart.
+constexpr int kStartTimedOut = 0;  // no 60h 70h 80h within 1501 tick edges
+constexpr int kStartReceived = 1;
+constexpr int kStartStopped = 2;  // the stop request said to stop
+constexpr int kStartLinkLost = 3;
+
+// The limits of the waits, in tick edges.
+constexpr int kStartLimitTicks = 1501;
+constexpr int kByteLimitTicks = 101;
+
+// The byte-level link over an opened port. Byte results are 0..255, or kNoByte after a
+// time-out, or kLineLost once the device has hung up.
+class SerialLink {
+ public:
+  SerialLink(SerialPort& port, TickClock& clock);
+
+  // Sends the low 8 bits of value, then pauses a tenth of a tick. The pauses follow one
+  // another on a fixed schedule, so the pace holds on average whatever each write and
+  // wake-up costs; when the process was held up past a byte's time, the schedule starts
+  // again from that moment, so that no two bytes ever follow closer than the pause.
+  // False when the device is gone.
+  bool SendByte(int value);
+
+  // Waits for the radio's start bytes 60h 70h 80h, dropping every other byte; a 60h
+  // read while looking for 70h sends the search back to the start without being looked
+  // at again. At most 1501 tick edges in all; stop is asked once a tick.
+  int WaitForStart(const StopRequest& stop = {});
+
+  // The next byte, waiting at most 101 tick edges.
+  int ReceiveByte();
+
+  // Throws away what was received before now.
+  void DiscardInput() { port_.DiscardInput(); }
+
+ private:
+  // The next byte before the deadline (a time of the clock), asking stop once a tick.
+  int ReadBefore(std::int64_t deadline, const StopRequest& stop, bool& stopped);
+
+  SerialPort& port_;
+  TickClock& clock_;
+  DelayTimes delays_;
+  bool scheduled_ = false;
+  std::int64_t nextByteAt_ = 0;  // when the next byte is due, on the schedule
+};
+
+// A port opened for a transfer: the device, or why it did not open. The device is
+// closed and its settings restored when this goes.
+struct OpenedPort {
+  std::unique_ptr<SerialDevice> device;
+  DeviceOpenError error;
+  std::string path;
+};
+
+// Opens the device of port (kCom1 or kCom2) and pauses an eighth of a tick.
+OpenedPort OpenPort(int port, TickClock& clock);
+
+}  // namespace veldaru

@@ -1,0 +1,180 @@
+#include "wriread/transfer_commands.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "dialogs/alerts.h"
+#include "dialogs/dialog_helpers.h"
+#include "programming/programming_data.h"
+#include "ui/toolkit.h"
+#include "wriread/data_check.h"
+#include "wriread/image_decoder.h"
+#include "wriread/radio_transfer.h"
+#include "wriread/transfer_messages.h"
+
+namespace veldaru {
+
+namespace {
+
+constexpr int kTransferMenu = 6;
+constexpr int kPortMenu = 7;
+constexpr int kProgramItem = 1;
+constexpr int kReadItem = 2;
+constexpr int kCom1Item = 1;
+constexpr int kCom2Item = 2;
+
+// The wait windows, and the row of each below its lines where the progress goes.
+constexpr const char* kCheckLines[3] = {"....Checking Programming Data....", "Please Wait", ""};
+constexpr const char* kProgramLines[3] = {"....Programming....",
+                                          "Please Wait Approximately 4 Minutes", "< ESC: Abort >"};
+constexpr const char* kReadLines[3] = {"....Reading....", "Please Wait Approximately 1 Minute", ""};
+constexpr int kProgramProgressRow = 5;
+constexpr int kReadProgressRow = 4;
+
+bool EscPressed() {
+  return ui::ReadKeyNoWait() == ui::kKeyEsc;
+}
+
+// Draws the progress in the wait window on its row, only when its text changes.
+class ProgressLine {
+ public:
+  ProgressLine(int row, const char* const lines[3]) : row_(row) {
+    int longest = 0;
+    for (int i = 0; i < 3; ++i)
+      longest = std::max(longest, static_cast<int>(std::strlen(lines[i])));
+    width_ = 7 + 2 * (longest / 2);  // the window's interior, as the wait window makes it
+  }
+  void operator()(const TransferProgress& p) {
+    if (working.waitWindow == 0) return;
+    const std::string text = ProgressText(p, width_ - 2);
+    if (text == shown_) return;
+    shown_ = text;
+    ui::PlaceText(row_, 2);
+    ui::PutText(ui::kPutCentre, text);
+  }
+
+ private:
+  int row_;
+  int width_ = 0;
+  std::string shown_;
+};
+
+void ShowWaitLines(const char* const lines[3]) {
+  ShowWaitWindow(lines[0], lines[1], lines[2]);
+}
+
+bool PortOpened(OpenedPort& port, int portNumber) {
+  if (port.device) return true;
+  ShowAlert(PortOpenAlert(portNumber, port.path, port.error));
+  return false;
+}
+
+int Program() {
+  if (working.SelectedPort == kNoPort) {
+    ShowAlert(NoPortAlert());
+    return kCommandOver;
+  }
+  ShowWaitLines(kCheckLines);
+  const DataCheck check = CheckProgrammingData(programmingData, working.ReferenceStep);
+  CloseWaitWindow();
+  working.ReferenceStep = check.referenceStep;
+  if (check.result != kDataValid) {
+    ShowAlert(check.alert);
+    working.currentChannel = static_cast<Int16>(check.currentChannel);
+    working.currentGroup = static_cast<Int16>(check.currentGroup);
+    working.currentGroupChannel = static_cast<Int16>(check.currentGroupChannel);
+    return kOpenChannelEditor;
+  }
+  const int portNumber = working.SelectedPort;
+  OpenedPort port = OpenPort(portNumber, TransferClock());
+  if (!PortOpened(port, portNumber)) return kCommandOver;
+  // Cancel closes the port again with its settings restored; nothing has been sent.
+  if (ShowAlert(ProgramPrompt(programmingData.radioModel)) != 1) return kCommandOver;
+  ProgramRadio(port, portNumber);
+  return kCommandOver;
+}
+
+int Read() {
+  if (working.SelectedPort == kNoPort) {
+    ShowAlert(NoPortAlert());
+    return kCommandOver;
+  }
+  const int portNumber = working.SelectedPort;
+  OpenedPort port = OpenPort(portNumber, TransferClock());
+  if (!PortOpened(port, portNumber)) return kCommandOver;
+  if (ShowAlert(ReadPrompt(programmingData.radioModel)) != 1) return kCommandOver;
+  ReadRadio(port, portNumber);
+  return kCommandOver;
+}
+
+// COM1 (port 1) or COM2 (port 2), when the probe found it.
+void ChoosePort(int port) {
+  const int other = port == kCom1 ? kCom2 : kCom1;
+  if (PortState != port && PortState != 3) {
+    ui::Bell();
+    return;
+  }
+  working.SelectedPort = static_cast<Int16>(port);
+  ui::MenuSetItemState(kPortMenu, port, ui::kItemChecked);
+  ui::MenuSetItemState(kPortMenu, other, PortState == 3 ? ui::kItemEnabled : ui::kItemDisabled);
+}
+
+}  // namespace
+
+void ProgramRadio(OpenedPort& port, int portNumber) {
+  ShowWaitLines(kProgramLines);
+  ProgressLine progress(kProgramProgressRow, kProgramLines);
+  int result = kTransferDone;
+  {
+    SerialLink link(*port.device, TransferClock());
+    result = ProgramPasses(link, programmingData, working.ReferenceStep, kProgramPasses,
+                           std::ref(progress), EscPressed);
+  }
+  port.device.reset();
+  CloseWaitWindow();
+  if (result == kTransferLinkLost) {
+    ShowAlert(LinkLostAlert(portNumber, port.path));
+    return;
+  }
+  ui::Bell();
+  ShowAlert(LedAlert());
+}
+
+void ReadRadio(OpenedPort& port, int portNumber) {
+  SerialLink link(*port.device, TransferClock());
+  for (;;) {
+    ShowWaitLines(kReadLines);
+    ProgressLine progress(kReadProgressRow, kReadLines);
+    FramedPass pass{};
+    const int result = ReceivePass(link, pass, std::ref(progress), EscPressed);
+    CloseWaitWindow();
+    if (result == kTransferDone) {
+      port.device.reset();
+      const DecodedImage decoded = DecodePass(pass);
+      programmingData = decoded.data;
+      working.ReferenceStep = decoded.referenceStep;
+      working.currentGroup = 1;
+      working.currentGroupChannel = 1;
+      working.currentChannel = 1;
+      ui::Bell();
+      return;
+    }
+    if (result == kTransferLinkLost) {
+      port.device.reset();
+      ShowAlert(LinkLostAlert(portNumber, port.path));
+      return;
+    }
+    if (ShowAlert(CommunicationFailedAlert()) != 1) return;
+  }
+}
+
+int TransferCommand(int menu, int item) {
+  if (menu == kTransferMenu && item == kProgramItem) return Program();
+  if (menu == kTransferMenu && item == kReadItem) return Read();
+  if (menu == kPortMenu && (item == kCom1Item || item == kCom2Item)) ChoosePort(item);
+  return kCommandOver;
+}
+
+}  // namespace veldaru

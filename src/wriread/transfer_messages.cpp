@@ -1,0 +1,134 @@
+#include "wriread/transfer_messages.h"
+
+#include <cstring>
+
+#include "ui/printable.h"
+
+namespace veldaru {
+
+namespace {
+
+constexpr Rect kNoPortBox{6, 22, 9, 58};
+constexpr Rect kProgramPromptBox{8, 18, 14, 63};
+constexpr Rect kReadPromptBox{8, 20, 14, 60};
+constexpr Rect kLedBox{6, 12, 10, 67};
+constexpr Rect kCommunicationBox{6, 28, 9, 62};
+// The port alerts: a line of what happened, the device, and what to do.
+constexpr int kPortAlertTop = 6;
+constexpr int kPortAlertLeft = 12;
+constexpr int kPortAlertRight = 67;
+constexpr std::size_t kPathWidth = 52;
+
+const char* ModelName(int radioModel) {
+  return radioModel == kZq118 ? "ZQ118" : "WM5270";
+}
+
+const char* PortName(int port) {
+  return port == kCom2 ? "COM2" : "COM1";
+}
+
+// The device's path as it can be shown: printable, its end kept when it is too long.
+std::string ShownPath(const std::string& path) {
+  const std::string shown = ui::PrintableText(path);
+  if (shown.size() <= kPathWidth) return shown;
+  return "..." + shown.substr(shown.size() - (kPathWidth - 3));
+}
+
+// A centred alert with one line per text and an "OK" button, as high as its lines.
+Alert PortAlert(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "|";
+  const int rows = static_cast<int>(lines.size()) + 3;
+  return MakeAlert(text,
+                   {kPortAlertTop, kPortAlertLeft, kPortAlertTop + rows - 1, kPortAlertRight});
+}
+
+std::string PermissionAdvice(const DeviceOpenError& e) {
+  if (e.group.empty()) return "The device does not let this user read and write it.";
+  if (e.processHasGroup) return "The device does not let its group " + e.group + " use it.";
+  if (e.userListedInGroup) return "You are in the group " + e.group + ": log in again.";
+  return "Join its group: sudo usermod -aG " + e.group + " $USER";
+}
+
+}  // namespace
+
+Alert NoPortAlert() {
+  return MakeAlert("COM port is unavailable", kNoPortBox, "Cancel");
+}
+
+Alert ProgramPrompt(int radioModel) {
+  Alert a = MakeAlert(std::string("|   1. Turn On the ") + ModelName(radioModel) +
+                          " radio.|"
+                          "   2. Press Enter to continue.|",
+                      kProgramPromptBox, "OK", "Cancel");
+  a.style = 1;
+  return a;
+}
+
+Alert ReadPrompt(int radioModel) {
+  Alert a = MakeAlert(std::string("|   1. Press the Monitor button while|"
+                                  "      turning on the ") +
+                          ModelName(radioModel) +
+                          " radio.|"
+                          "   2. Press Enter to continue.|",
+                      kReadPromptBox, "OK", "Cancel");
+  a.style = 1;
+  return a;
+}
+
+Alert LedAlert() {
+  return MakeAlert(
+      "If the LED is blinking, programming was successful.|"
+      "If the LED is not blinking, programming has failed.|",
+      kLedBox);
+}
+
+Alert CommunicationFailedAlert() {
+  return MakeAlert("Communication failed", kCommunicationBox, "Retry", "Cancel");
+}
+
+Alert PortOpenAlert(int port, const std::string& path, const DeviceOpenError& error) {
+  const std::string name = PortName(port);
+  const std::string shown = ShownPath(path);
+  switch (error.kind) {
+    case kDeviceInUse:
+      return PortAlert(
+          {name + " is in use by another program:", shown, "Close that program and try again."});
+    case kDeviceNoPermission: {
+      Alert a = PortAlert({"No permission to use " + name + ":", shown, PermissionAdvice(error)});
+      if (!error.group.empty() && !error.userListedInGroup) {
+        a = PortAlert({"No permission to use " + name + ":", shown, PermissionAdvice(error),
+                       "then log in again."});
+      }
+      return a;
+    }
+    case kDeviceGone:
+      return PortAlert({name + " is not there:", shown.empty() ? "no device" : shown,
+                        "Check that the cable or adapter is plugged in."});
+    default:
+      return PortAlert(
+          {name + " could not be opened:", shown, ui::PrintableText(std::strerror(error.error))});
+  }
+}
+
+Alert LinkLostAlert(int port, const std::string& path) {
+  return PortAlert({std::string("The connection to ") + PortName(port) + " was lost:",
+                    ShownPath(path), "The device hung up or was unplugged."});
+}
+
+std::string ProgressText(const TransferProgress& progress, int width) {
+  const int percent = progress.bytes * 100 / kPassBytes;
+  std::string head;
+  if (progress.passes > 1) {
+    head = "Pass " + std::to_string(progress.pass) + " of " + std::to_string(progress.passes) + " ";
+  }
+  std::string tail = std::to_string(percent) + "%";
+  tail.insert(0, 5 - tail.size(), ' ');
+  const int barWidth = width - static_cast<int>(head.size() + tail.size()) - 2;
+  if (barWidth < 1) return head + tail.substr(1);
+  const int filled = progress.bytes * barWidth / kPassBytes;
+  return head + "[" + std::string(static_cast<std::size_t>(filled), '#') +
+         std::string(static_cast<std::size_t>(barWidth - filled), '.') + "]" + tail;
+}
+
+}  // namespace veldaru
