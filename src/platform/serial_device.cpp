@@ -163,7 +163,9 @@ SerialDevice::~SerialDevice() {
     const timespec t = TimespecOf(kDrainPollNs);
     nanosleep(&t, nullptr);
   }
-  tcflush(fd_, TCIOFLUSH);  // EIO after a hang-up changes nothing here
+  // What did not leave by then never will (a device that hung up, EIO then changes
+  // nothing); what came in is no longer wanted.
+  tcflush(fd_, queued > 0 ? TCIOFLUSH : TCIFLUSH);
   tcsetattr(fd_, TCSANOW, &saved_);
   ioctl(fd_, TIOCNXCL);
   close(fd_);

@@ -16,8 +16,10 @@ constexpr std::uint8_t kStart1 = 0x60;
 constexpr std::uint8_t kStart2 = 0x70;
 constexpr std::uint8_t kStart3 = 0x80;
 
-// How far past its time a byte may go out and the schedule still stand.
-constexpr std::int64_t kLateLimitNs = 0;
+// How far past its time a byte may go out and the schedule still stand: the ordinary
+// lateness of a wake-up (tens of microseconds) keeps it, so the pace does not drift;
+// a hold-up beyond a twentieth of the pause starts it again.
+constexpr int kLateLimitDivisor = 20;
 
 bool Stopping(const StopRequest& stop) {
   return stop && stop();
@@ -40,7 +42,7 @@ SerialLink::SerialLink(SerialPort& port, TickClock& clock)
 
 bool SerialLink::SendByte(int value) {
   const std::int64_t now = clock_.Now();
-  if (!scheduled_ || now - nextByteAt_ > kLateLimitNs) nextByteAt_ = now;
+  if (!scheduled_ || now - nextByteAt_ > delays_.tenthTick / kLateLimitDivisor) nextByteAt_ = now;
   scheduled_ = true;
   if (!port_.Write(static_cast<std::uint8_t>(value & 0xFF))) return false;
   nextByteAt_ += delays_.tenthTick;

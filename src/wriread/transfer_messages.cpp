@@ -125,7 +125,7 @@ std::string ProgressText(const TransferProgress& progress, int width) {
   std::string tail = std::to_string(percent) + "%";
   tail.insert(0, 5 - tail.size(), ' ');
   const int barWidth = width - static_cast<int>(head.size() + tail.size()) - 2;
-  if (barWidth < 1) return head + tail.substr(1);
+  if (barWidth < 1) return head + std::to_string(percent) + "%";
   const int filled = progress.bytes * barWidth / kPassBytes;
   return head + "[" + std::string(static_cast<std::size_t>(filled), '#') +
          std::string(static_cast<std::size_t>(barWidth - filled), '.') + "]" + tail;

@@ -15,6 +15,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -48,7 +49,8 @@ const char kUsage[] =
     "  --stop-early N  with --monitor: send only the first N bytes of the pass (17423: one\n"
     "                  byte short), then nothing\n"
     "  --hang-up N     hang up after N bytes received or sent\n"
-    "  --tick-us N     the timer tick in microseconds (54925); the pace follows it\n";
+    "  --tick-us N     the timer tick in microseconds (54925); the pace follows it\n"
+    "  --timing        when the port closes, report the gaps between the bytes received\n";
 
 // Between two passes it sends, in ticks.
 constexpr int kPassGapTicks = 20;
@@ -68,6 +70,7 @@ struct Options {
   long stopEarly = -1;
   long hangUp = -1;
   std::int64_t tickNs = kTimerTickNs;
+  bool timing = false;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -79,6 +82,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       o.monitor = true;
     } else if (a == "--silent") {
       o.silent = true;
+    } else if (a == "--timing") {
+      o.timing = true;
     } else if (a == "--garbage") {
       o.garbage = true;
     } else if (a == "--model" && hasValue) {
@@ -154,6 +159,19 @@ int FirstBadFrame(const std::vector<std::uint8_t>& pass) {
   return 0;
 }
 
+// "timing: N gaps, median M us, p99 P us, min S us, max X us, first to last T ms".
+std::string TimingLine(std::vector<std::int64_t> arrivals) {
+  if (arrivals.size() < 2) return "timing: no gaps";
+  std::vector<std::int64_t> gaps;
+  for (std::size_t i = 1; i < arrivals.size(); ++i) gaps.push_back(arrivals[i] - arrivals[i - 1]);
+  std::sort(gaps.begin(), gaps.end());
+  const auto us = [](std::int64_t ns) { return std::to_string(static_cast<double>(ns) / 1000.0); };
+  return "timing: " + std::to_string(gaps.size()) + " gaps, median " + us(gaps[gaps.size() / 2]) +
+         " us, p99 " + us(gaps[gaps.size() * 99 / 100]) + " us, min " + us(gaps.front()) +
+         " us, max " + us(gaps.back()) + " us, first to last " +
+         std::to_string(static_cast<double>(arrivals.back() - arrivals.front()) / 1e6) + " ms";
+}
+
 void Say(const std::string& line) {
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);
@@ -190,7 +208,11 @@ class Radio {
     for (;;) {
       const bool open = PortOpen();
       if (open && !open_) Opened();
-      if (!open && open_) Closed();
+      if (!open && open_) {
+        while (Listen(0) > 0) {
+        }
+        Closed();
+      }
       open_ = open;
       if (hungUp_) return;
       if (open_ && o_.monitor && !o_.silent) {
@@ -232,17 +254,29 @@ class Radio {
               std::to_string(received_.size()) + " bytes)";
     }
     if (!o_.monitor || passes_ > 0 || !received_.empty()) Say(line);
+    if (o_.timing) Say(TimingLine(arrivals_));
+    arrivals_.clear();
   }
 
-  // Takes what the program sends, waiting at most waitNs for it.
-  void Listen(std::int64_t waitNs) {
+  // Takes what the program sends, waiting at most waitNs for it; the bytes taken.
+  ssize_t Listen(std::int64_t waitNs) {
     pollfd p{master_, POLLIN, 0};
     const timespec t{static_cast<time_t>(waitNs / 1000000000),
                      static_cast<long>(waitNs % 1000000000)};
-    if (ppoll(&p, 1, &t, nullptr) <= 0 || (p.revents & POLLIN) == 0) return;
+    if (ppoll(&p, 1, &t, nullptr) <= 0 || (p.revents & POLLIN) == 0) return 0;
     std::uint8_t chunk[512];
     const ssize_t n = read(master_, chunk, sizeof chunk);
-    for (ssize_t i = 0; i < n && !hungUp_; ++i) Received(chunk[i]);
+    const std::int64_t now = clock_.Now();
+    // Bytes that came before the open was seen belong to the transfer all the same.
+    if (n > 0 && !open_ && PortOpen()) {
+      Opened();
+      open_ = true;
+    }
+    for (ssize_t i = 0; i < n && !hungUp_; ++i) {
+      if (o_.timing) arrivals_.push_back(now);
+      Received(chunk[i]);
+    }
+    return n;
   }
 
   void Received(std::uint8_t byte) {
@@ -342,6 +376,7 @@ class Radio {
   bool allSame_ = true;
   bool allWellFormed_ = true;
   long bytesIn_ = 0;
+  std::vector<std::int64_t> arrivals_;
   // Reading.
   std::vector<std::uint8_t> sending_;
   std::size_t sent_ = 0;

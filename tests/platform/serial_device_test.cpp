@@ -1,0 +1,165 @@
+// The serial device on a pseudo-terminal of the test's own: what is received before a
+// transfer is thrown away, a hang-up is seen at once, a device in use or not there is
+// refused with its reason, and the probe's choice of devices.
+#include "platform/serial_device.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "files/temp_directory.h"
+
+namespace veldaru {
+namespace {
+
+constexpr std::int64_t kMs = 1000000;
+
+// The master side held by the test, the device side opened by the code under test.
+class Pty {
+ public:
+  Pty() {
+    master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    grantpt(master);
+    unlockpt(master);
+    device = ptsname(master);
+    // Held open so that the line does not read as hung up between the code's opens.
+    own = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    termios t{};
+    tcgetattr(own, &t);
+    cfmakeraw(&t);
+    tcsetattr(own, TCSANOW, &t);
+  }
+  ~Pty() {
+    if (own >= 0) close(own);
+    if (master >= 0) close(master);
+  }
+  void Send(const std::string& bytes) const {
+    ASSERT_EQ(write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  int master = -1;
+  int own = -1;
+  std::string device;
+};
+
+std::unique_ptr<SerialDevice> OpenOk(const std::string& path) {
+  DeviceOpenError error;
+  auto device = SerialDevice::Open(path, error);
+  EXPECT_TRUE(device) << error.kind << " " << error.error;
+  return device;
+}
+
+TEST(SerialDevice, BytesReceivedBeforeTheOpenOrTheDiscardAreThrownAway) {
+  Pty pty;
+  pty.Send("\x11\x22");
+  usleep(20000);
+  auto device = OpenOk(pty.device);
+  ASSERT_TRUE(device);
+  EXPECT_EQ(device->Read(20 * kMs), kNoByte);
+  pty.Send("\x33");
+  usleep(20000);
+  device->DiscardInput();
+  EXPECT_EQ(device->Read(20 * kMs), kNoByte);
+  pty.Send("\x60\x70");
+  EXPECT_EQ(device->Read(200 * kMs), 0x60);
+  EXPECT_EQ(device->Read(200 * kMs), 0x70);
+}
+
+TEST(SerialDevice, SettingsAreThoseOfTheLinkWhileOpenAndTheDevicesOwnAfter) {
+  Pty pty;
+  termios before{};
+  tcgetattr(pty.own, &before);
+  {
+    auto device = OpenOk(pty.device);
+    ASSERT_TRUE(device);
+    termios t{};
+    tcgetattr(pty.own, &t);
+    EXPECT_EQ(cfgetospeed(&t), B9600);
+    EXPECT_EQ(t.c_cflag & (CSIZE | CSTOPB | CLOCAL | CREAD | CRTSCTS),
+              CS8 | CSTOPB | CLOCAL | CREAD);
+    EXPECT_EQ(t.c_iflag & (IXON | IXOFF), 0u);
+    EXPECT_EQ(t.c_cc[VMIN], 0);
+    // A pseudo-terminal has no modem lines and keeps no parity: facts, not failures.
+    EXPECT_FALSE(device->HasModemLines());
+    EXPECT_FALSE(device->KeptParity());
+    ASSERT_TRUE(device->Write(0x41));
+    char got = 0;
+    usleep(20000);
+    EXPECT_EQ(read(pty.master, &got, 1), 1);
+    EXPECT_EQ(got, 0x41);
+  }
+  termios after{};
+  tcgetattr(pty.own, &after);
+  EXPECT_EQ(after.c_cflag, before.c_cflag);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(cfgetospeed(&after), cfgetospeed(&before));
+  // And it opens again: nothing of the first transfer is left holding it.
+  EXPECT_TRUE(OpenOk(pty.device));
+}
+
+TEST(SerialDevice, AHangUpIsSeenAtOnceByReadAndWrite) {
+  Pty pty;
+  auto device = OpenOk(pty.device);
+  ASSERT_TRUE(device);
+  close(pty.master);
+  pty.master = -1;
+  EXPECT_EQ(device->Read(5000 * kMs), kLineLost);
+  EXPECT_FALSE(device->Write(0x41));
+}
+
+TEST(SerialDevice, ADeviceInUseOrNotThereIsRefusedWithItsReason) {
+  Pty pty;
+  const int other = open(pty.device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  DeviceOpenError error;
+  EXPECT_FALSE(SerialDevice::Open(pty.device, error));
+  EXPECT_EQ(error.kind, kDeviceInUse);
+  close(other);
+
+  EXPECT_FALSE(SerialDevice::Open("/dev/veldaru-no-such-device", error));
+  EXPECT_EQ(error.kind, kDeviceGone);
+
+  TempDirectory dir;
+  dir.Put("plain", "x");
+  EXPECT_FALSE(SerialDevice::Open(dir.Path("plain"), error));
+  EXPECT_EQ(error.kind, kDeviceFailed);  // no terminal at all
+  EXPECT_EQ(error.error, ENOTTY);
+}
+
+TEST(SerialDevice, NoPermissionNamesTheDevicesGroup) {
+  TempDirectory dir;
+  dir.Put("tty", "");
+  const DeviceOpenError e = DeviceOpenErrorOf(EACCES, dir.Path("tty"));
+  EXPECT_EQ(e.kind, kDeviceNoPermission);
+  EXPECT_FALSE(e.group.empty());  // the group of the file, which this user is in
+  EXPECT_TRUE(e.processHasGroup);
+}
+
+TEST(ProbeComDevice, NamedDevicesFirstThenTheUartsThatAreNoConsole) {
+  TempDirectory sys;
+  const auto port = [&](const char* name, const char* type, const char* console) {
+    std::filesystem::create_directory(sys.Path(name));
+    sys.Put(std::string(name) + "/type", type);
+    if (console != nullptr) sys.Put(std::string(name) + "/console", console);
+  };
+  port("ttyS0", "4\n", "Y\n");  // the system console
+  port("ttyS2", "4\n", "N\n");
+  port("ttyS1", "0\n", nullptr);  // no UART there
+  port("ttyS3", "4\n", nullptr);
+  EXPECT_EQ(ProbeComDevice(1, "", sys.path(), "/dev"), "/dev/ttyS2");
+  EXPECT_EQ(ProbeComDevice(2, "", sys.path(), "/dev"), "/dev/ttyS3");
+  Pty pty;
+  EXPECT_EQ(ProbeComDevice(1, pty.device, sys.path(), "/dev"), pty.device);
+  EXPECT_EQ(ProbeComDevice(2, sys.Path("ttyS1/type"), sys.path(), "/dev"), "");  // no device
+  EXPECT_EQ(ProbeComDevice(1, "/dev/veldaru-no-such-device", sys.path(), "/dev"), "");
+  TempDirectory empty;
+  EXPECT_EQ(ProbeComDevice(1, "", empty.path(), "/dev"), "");
+}
+
+}  // namespace
+}  // namespace veldaru
