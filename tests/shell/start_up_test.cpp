@@ -1,6 +1,9 @@
 #include "shell/start_up.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <optional>
 #include <set>
@@ -157,6 +160,19 @@ TEST_F(StartUpTest, NoPortFound) {
   EXPECT_EQ(working.SelectedPort, kNoPort);
   EXPECT_EQ(ui::MenuItemState(7, 1), ui::kItemDisabled);
   EXPECT_EQ(ui::MenuItemState(7, 2), ui::kItemChecked);
+}
+
+TEST_F(StartUpTest, ANamedDeviceIsTheOnlyPortFound) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  Com2Named = ptsname(master);
+  ASSERT_TRUE(Start({"Enter"}));
+  EXPECT_EQ(PortState, 2);
+  EXPECT_EQ(working.SelectedPort, kCom2);
+  EXPECT_EQ(Com2Device, Com2Named);
+  EXPECT_EQ(ui::MenuItemState(7, 1), ui::kItemDisabled);
+  EXPECT_EQ(ui::MenuItemState(7, 2), ui::kItemChecked);
+  close(master);
 }
 
 TEST(SelectedPortOf, ThePortFoundFirst) {

@@ -389,6 +389,10 @@ class Radio {
 
 int main(int argc, char** argv) {
   using namespace veldaru::sim;
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
     std::fputs(kUsage, stderr);

@@ -1,0 +1,97 @@
+// The built program on a real terminal (tmux) against the simulated radio at the real
+// pace: a Program stopped with Esc after its first pass, and a Read whose data is then
+// saved.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/tmux_session.h"
+#include "files/data_file.h"
+#include "files/temp_directory.h"
+#include "wriread/radio_sim.h"
+
+namespace veldaru::e2e {
+namespace {
+
+using veldaru::testing::RadioSim;
+
+// A pass at the real pace takes 96 s to program and about a minute to read.
+constexpr int kPassMs = 130000;
+
+class RadioE2eTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  }
+  std::unique_ptr<TmuxSession> Start(const RadioSim& sim) {
+    auto program = std::make_unique<TmuxSession>(
+        BuiltProgram("veldaru") + " --com1 " + sim.Device(), dir.path());
+    EXPECT_TRUE(program->WaitFor("Running this software on")) << program->LastScreen();
+    program->Keys({"Enter"});
+    EXPECT_TRUE(program->WaitFor("Alt= Menu")) << program->LastScreen();
+    return program;
+  }
+  TempDirectory dir;
+};
+
+TEST_F(RadioE2eTest, ProgramOnePassThenEsc) {
+  ProgrammingData data;
+  WorkingValues work;
+  ResetProgrammingData(data, work);
+  data.channel[1].rxFrequency = 450.0125;
+  data.channel[1].txFrequency = 455.0125;
+  dir.Put("TEST.DAT", WriteDataFile(data));
+  RadioSim sim({});
+  ASSERT_FALSE(sim.Device().empty());
+  auto program = Start(sim);
+  program->Keys({"F4"});
+  ASSERT_TRUE(program->WaitFor("TEST.DAT")) << program->LastScreen();
+  program->Keys({"Enter"});
+  program->Keys({"F6"});
+  ASSERT_TRUE(program->WaitFor("1. Turn On the ZQ118 radio.")) << program->LastScreen();
+  program->Keys({"Enter"});
+  ASSERT_TRUE(program->WaitFor("< ESC: Abort >")) << program->LastScreen();
+  ASSERT_TRUE(program->WaitFor("Pass 1 of 7 [")) << program->LastScreen();
+  EXPECT_EQ(sim.WaitFor("pass 1 complete", kPassMs), "pass 1 complete: well-formed") << sim.Lines();
+  ASSERT_TRUE(program->WaitFor("Pass 2 of 7 [")) << program->LastScreen();
+  program->Keys({"Escape"});
+  ASSERT_TRUE(program->WaitFor("If the LED is blinking, programming was successful."))
+      << program->LastScreen();
+  const std::string closed = sim.WaitFor("port closed");
+  EXPECT_EQ(closed.rfind("port closed: 1 complete pass, well-formed, pass 2 cut short after ", 0),
+            0u)
+      << sim.Lines();
+  program->Keys({"Enter", "C-x", "Enter"});
+  ASSERT_TRUE(program->WaitFor("[exit 0]")) << program->LastScreen();
+}
+
+TEST_F(RadioE2eTest, ReadThenSaveTheRadiosData) {
+  RadioSim sim({"--monitor"});
+  ASSERT_FALSE(sim.Device().empty());
+  auto program = Start(sim);
+  program->Keys({"F7"});
+  ASSERT_TRUE(program->WaitFor("turning on the ZQ118 radio.")) << program->LastScreen();
+  program->Keys({"Enter"});
+  ASSERT_TRUE(program->WaitFor("....Reading....")) << program->LastScreen();
+  ASSERT_TRUE(program->WaitFor("%", 20000)) << program->LastScreen();  // bytes are arriving
+  // The read is over when the wait window has gone.
+  for (int i = 0;
+       i < kPassMs / 500 && program->Screen().find("....Reading....") != std::string::npos; ++i) {
+    program->WaitFor("never shown", 500);
+  }
+  program->Keys({"F2"});
+  ASSERT_TRUE(program->WaitFor("SAVE DATA UNDER FILE NAME")) << program->LastScreen();
+  program->Type("read");
+  program->Keys({"Enter"});
+  for (int i = 0; i < 100 && !dir.Entries().count("READ.DAT"); ++i)
+    program->WaitFor("never shown", 50);
+  const DataFileResult saved = ParseDataFile(dir.Get("READ.DAT"));
+  EXPECT_EQ(saved.data.channel[1].rxFrequency, 450.0125);
+  EXPECT_EQ(saved.data.channel[1].txFrequency, 455.0125);
+  EXPECT_EQ(saved.data.channel[2].rxFrequency, 451.5);
+  EXPECT_EQ(saved.data.channel[3].rxFrequency, 460.25);
+  EXPECT_EQ(saved.data.channel[4].rxFrequency, 0.0);
+}
+
+}  // namespace
+}  // namespace veldaru::e2e
