@@ -37,7 +37,7 @@ TEST_F(FileListTest, ChoosingSetsTheFileName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fileName);
     StartHeadless();
-    for (const std::string& k : c.keys) Keys(k);
+    QueueKeyList(c.keys);
     working.fileName = "SOMETHING";
     ChooseDataFile();
     EXPECT_EQ(working.fileName, c.fileName);
@@ -74,7 +74,7 @@ TEST_F(FileListTest, DeleteAsksFirst) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.keys));
     StartHeadless();
-    for (const std::string& k : c.keys) Keys(k);
+    QueueKeyList(c.keys);
     EXPECT_FALSE(RunUntilInputWait(DeleteDataFile));
     EXPECT_EQ(ui::CurrentWindow(), 0);
     EXPECT_EQ(dir.Entries(), c.left);

@@ -24,9 +24,6 @@ constexpr int kNameCol = 36;
 
 class SaveDialogTest : public FileScreenTest {
  protected:
-  static void Queue(const std::vector<std::string>& keys) {
-    for (const std::string& k : keys) Keys(k);
-  }
   static std::string ButtonStates() {
     std::string s;
     for (int b = 1; b <= 3; ++b) s += std::to_string(ui::ButtonState(b));
@@ -70,7 +67,7 @@ TEST_F(SaveDialogTest, TabAndShiftTabMoveTheFocus) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.keys));
     StartHeadless();
-    Queue(c.keys);
+    QueueKeyList(c.keys);
     Keys("Q");
     ASSERT_TRUE(RunUntilInputWait(SaveDataFile));
     EXPECT_EQ(ButtonStates(), c.states);
@@ -98,7 +95,7 @@ TEST_F(SaveDialogTest, EnterOnEachDefault) {
     SCOPED_TRACE(::testing::PrintToString(c.keys));
     StartHeadless();
     for (const std::string& name : dir.Entries()) std::filesystem::remove(dir.Path(name));
-    Queue(c.keys);
+    QueueKeyList(c.keys);
     EXPECT_EQ(RunUntilInputWait(SaveDataFile), c.waits);
     if (c.waits) {
       EXPECT_TRUE(Shows(c.shown));
@@ -178,7 +175,7 @@ TEST_F(SaveDialogTest, NamesThatWillNotDo) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.keys));
     StartHeadless();
-    Queue(c.keys);
+    QueueKeyList(c.keys);
     Keys("Enter");
     ASSERT_TRUE(RunUntilInputWait(SaveDataFile));
     for (const std::string& line : c.lines) EXPECT_TRUE(Shows(line)) << line;

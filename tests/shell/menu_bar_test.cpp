@@ -36,7 +36,7 @@ class ShellMenuTest : public ::testing::Test {
 
   // True when the keys leave a box or menu waiting for more.
   static bool Run(const std::vector<std::string>& keys) {
-    for (const std::string& k : keys) Keys(k);
+    QueueKeyList(keys);
     return RunUntilInputWait([] { MainLoop([] { return Headless().Pending() == 0; }); });
   }
 

@@ -35,7 +35,7 @@ class StartUpTest : public ::testing::Test {
   // Main returned (its result in status).
   bool Start(const std::vector<std::string>& keys, const StopRequest& stop = {}) {
     StartHeadless();
-    for (const std::string& k : keys) Keys(k);
+    QueueKeyList(keys);
     status = -1;
     return RunUntilInputWait([&] { status = Main(Headless(), stop); });
   }
