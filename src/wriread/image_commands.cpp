@@ -8,7 +8,9 @@
 
 #include "files/data_file.h"
 #include "platform/files.h"
+#include "programming/decimal_text.h"
 #include "programming/programming_data.h"
+#include "ui/printable.h"
 #include "wriread/command_support.h"
 #include "wriread/data_check.h"
 #include "wriread/frames.h"
@@ -30,6 +32,16 @@ int WriteImageCommand(const std::string& dataFile, const std::string& imageFile,
     Say(err, imageFile, "was not written: " + FileProblem(written));
     return 1;
   }
+  return 0;
+}
+
+int CheckCommand(const std::string& dataFile, std::ostream& out, std::ostream& err) {
+  const std::optional<ProgrammingData> data = LoadDataFileOrSay(dataFile, err);
+  if (!data) return 1;
+  const DataCheck check = CheckDataOrSay(*data, dataFile, err);
+  if (check.result != kDataValid) return 1;
+  out << ui::PrintableText(dataFile) << ": the data can be programmed; common reference step "
+      << DecimalText(check.referenceStep) << " kHz\n";
   return 0;
 }
 
