@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,26 +74,33 @@ void ReportGaps(benchmark::State& state, const std::vector<std::int64_t>& times,
   state.counters["cpu_pct_of_a_core"] = static_cast<double>(cpuNs) / 1e6 / passMs * 100.0;
 }
 
+// One pass sent by send into the simulator, timed.
+void RunPass(benchmark::State& state, const std::function<void(SerialPort&, TickClock&)>& send) {
+  testing::RadioSim sim({"--timing"});
+  SystemClock clock;
+  DeviceOpenError error;
+  auto device = SerialDevice::Open(sim.Device(), error);
+  if (!device) {
+    state.SkipWithError("the simulator's device did not open");
+    return;
+  }
+  TimedPort port(*device, clock);
+  const std::int64_t cpu = CpuNs();
+  send(port, clock);
+  const std::int64_t cpuUsed = CpuNs() - cpu;
+  device.reset();
+  ReportGaps(state, port.times, cpuUsed);
+  const std::string closed = sim.WaitFor("port closed", 5000);
+  state.SetLabel(closed + "; radio " + sim.WaitFor("timing:", 5000));
+}
+
 void BM_ProgramOnePassAtTheRealPace(benchmark::State& state) {
   const ProgrammingData data = SomeChannels();
   for (auto _ : state) {
-    testing::RadioSim sim({"--timing"});
-    SystemClock clock;
-    DeviceOpenError error;
-    auto device = SerialDevice::Open(sim.Device(), error);
-    if (!device) {
-      state.SkipWithError("the simulator's device did not open");
-      return;
-    }
-    TimedPort port(*device, clock);
-    SerialLink link(port, clock);
-    const std::int64_t cpu = CpuNs();
-    ProgramPasses(link, data, 6.25, 1, {}, {});
-    const std::int64_t cpuUsed = CpuNs() - cpu;
-    device.reset();
-    ReportGaps(state, port.times, cpuUsed);
-    const std::string closed = sim.WaitFor("port closed", 5000);
-    state.SetLabel(closed + "; radio " + sim.WaitFor("timing:", 5000));
+    RunPass(state, [&](SerialPort& port, TickClock& clock) {
+      SerialLink link(port, clock);
+      ProgramPasses(link, data, 6.25, 1, {}, {});
+    });
   }
 }
 BENCHMARK(BM_ProgramOnePassAtTheRealPace)->Iterations(1)->Unit(benchmark::kSecond);
@@ -101,25 +109,13 @@ BENCHMARK(BM_ProgramOnePassAtTheRealPace)->Iterations(1)->Unit(benchmark::kSecon
 void BM_PlainWriteThenSleepForComparison(benchmark::State& state) {
   const FramedPass pass = FramePass(EncodeImage(SomeChannels(), 6.25));
   for (auto _ : state) {
-    testing::RadioSim sim({"--timing"});
-    SystemClock clock;
-    DeviceOpenError error;
-    auto device = SerialDevice::Open(sim.Device(), error);
-    if (!device) {
-      state.SkipWithError("the simulator's device did not open");
-      return;
-    }
-    TimedPort port(*device, clock);
-    const timespec pause{0, kTimerTickNs / 10};
-    const std::int64_t cpu = CpuNs();
-    for (const std::uint8_t b : pass) {
-      port.Write(b);
-      nanosleep(&pause, nullptr);
-    }
-    const std::int64_t cpuUsed = CpuNs() - cpu;
-    device.reset();
-    ReportGaps(state, port.times, cpuUsed);
-    state.SetLabel("radio " + sim.WaitFor("timing:", 5000));
+    RunPass(state, [&](SerialPort& port, TickClock&) {
+      const timespec pause{0, kTimerTickNs / 10};
+      for (const std::uint8_t b : pass) {
+        port.Write(b);
+        nanosleep(&pause, nullptr);
+      }
+    });
   }
 }
 BENCHMARK(BM_PlainWriteThenSleepForComparison)->Iterations(1)->Unit(benchmark::kSecond);

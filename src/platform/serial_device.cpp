@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 
@@ -24,6 +25,40 @@ constexpr std::int64_t kWriteLimitNs = kNsPerSecond;
 constexpr int kDrainPolls = 20;
 constexpr long kDrainPollNs = 5000000;
 constexpr std::size_t kReadChunk = 256;
+
+// The devices open now, with their own settings: a program that ends while one is open
+// (a stop signal ends it from wherever it waits) gives them back on its way out.
+struct OpenDevice {
+  int fd;
+  termios saved;
+};
+// Never destroyed, so that it is still there when the exit handler runs.
+std::vector<OpenDevice>& OpenDevices() {
+  static auto* devices = new std::vector<OpenDevice>;
+  return *devices;
+}
+
+void RestoreOpenDevices() {
+  for (const OpenDevice& d : OpenDevices()) {
+    tcflush(d.fd, TCIOFLUSH);
+    tcsetattr(d.fd, TCSANOW, &d.saved);
+    ioctl(d.fd, TIOCNXCL);
+  }
+  OpenDevices().clear();
+}
+
+void Remember(int fd, const termios& saved) {
+  static const bool atExit = std::atexit(RestoreOpenDevices) == 0;
+  (void)atExit;
+  OpenDevices().push_back({fd, saved});
+}
+
+void Forget(int fd) {
+  std::vector<OpenDevice>& devices = OpenDevices();
+  devices.erase(std::remove_if(devices.begin(), devices.end(),
+                               [fd](const OpenDevice& d) { return d.fd == fd; }),
+                devices.end());
+}
 
 timespec TimespecOf(std::int64_t ns) {
   if (ns < 0) ns = 0;
@@ -119,6 +154,7 @@ std::unique_ptr<SerialDevice> SerialDevice::Open(const std::string& path, Device
     close(fd);
     return nullptr;
   }
+  Remember(fd, saved);
   std::unique_ptr<SerialDevice> device(new SerialDevice(fd, saved));
   if (!device->SetUp()) {
     error = DeviceOpenErrorOf(errno, path);
@@ -168,6 +204,7 @@ SerialDevice::~SerialDevice() {
   tcflush(fd_, queued > 0 ? TCIOFLUSH : TCIFLUSH);
   tcsetattr(fd_, TCSANOW, &saved_);
   ioctl(fd_, TIOCNXCL);
+  Forget(fd_);
   close(fd_);
 }
 

@@ -92,6 +92,7 @@ int SerialLink::ReceiveByte() {
 
 OpenedPort OpenPort(int port, TickClock& clock) {
   OpenedPort opened;
+  opened.port = port;
   opened.path = port == kCom1 ? Com1Device : port == kCom2 ? Com2Device : "";
   if (opened.path.empty()) {
     opened.error.kind = kDeviceGone;

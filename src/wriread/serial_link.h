@@ -90,6 +90,7 @@ class SerialLink {
 // A port opened for a transfer: the device, or why it did not open. The device is
 // closed and its settings restored when this goes.
 struct OpenedPort {
+  int port = kNoPort;  // kCom1 or kCom2
   std::unique_ptr<SerialDevice> device;
   DeviceOpenError error;
   std::string path;

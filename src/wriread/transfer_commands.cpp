@@ -65,17 +65,22 @@ void ShowWaitLines(const char* const lines[3]) {
   ShowWaitWindow(lines[0], lines[1], lines[2]);
 }
 
-bool PortOpened(OpenedPort& port, int portNumber) {
-  if (port.device) return true;
-  ShowAlert(PortOpenAlert(portNumber, port.path, port.error));
+// False, after its alert, when no port was found.
+bool PortSelected() {
+  if (working.SelectedPort != kNoPort) return true;
+  ShowAlert(NoPortAlert());
   return false;
 }
 
+// The port selected, opened; after its alert, without a device, when it would not open.
+OpenedPort OpenSelectedPort() {
+  OpenedPort port = OpenPort(working.SelectedPort, TransferClock());
+  if (!port.device) ShowAlert(PortOpenAlert(port.port, port.path, port.error));
+  return port;
+}
+
 int Program() {
-  if (working.SelectedPort == kNoPort) {
-    ShowAlert(NoPortAlert());
-    return kCommandOver;
-  }
+  if (!PortSelected()) return kCommandOver;
   ShowWaitLines(kCheckLines);
   const DataCheck check = CheckProgrammingData(programmingData, working.ReferenceStep);
   CloseWaitWindow();
@@ -87,25 +92,20 @@ int Program() {
     working.currentGroupChannel = static_cast<Int16>(check.currentGroupChannel);
     return kOpenChannelEditor;
   }
-  const int portNumber = working.SelectedPort;
-  OpenedPort port = OpenPort(portNumber, TransferClock());
-  if (!PortOpened(port, portNumber)) return kCommandOver;
+  OpenedPort port = OpenSelectedPort();
+  if (!port.device) return kCommandOver;
   // Cancel closes the port again with its settings restored; nothing has been sent.
   if (ShowAlert(ProgramPrompt(programmingData.radioModel)) != 1) return kCommandOver;
-  ProgramRadio(port, portNumber);
+  ProgramRadio(port);
   return kCommandOver;
 }
 
 int Read() {
-  if (working.SelectedPort == kNoPort) {
-    ShowAlert(NoPortAlert());
-    return kCommandOver;
-  }
-  const int portNumber = working.SelectedPort;
-  OpenedPort port = OpenPort(portNumber, TransferClock());
-  if (!PortOpened(port, portNumber)) return kCommandOver;
+  if (!PortSelected()) return kCommandOver;
+  OpenedPort port = OpenSelectedPort();
+  if (!port.device) return kCommandOver;
   if (ShowAlert(ReadPrompt(programmingData.radioModel)) != 1) return kCommandOver;
-  ReadRadio(port, portNumber);
+  ReadRadio(port);
   return kCommandOver;
 }
 
@@ -123,7 +123,7 @@ void ChoosePort(int port) {
 
 }  // namespace
 
-void ProgramRadio(OpenedPort& port, int portNumber) {
+void ProgramRadio(OpenedPort& port) {
   ShowWaitLines(kProgramLines);
   ProgressLine progress(kProgramProgressRow, kProgramLines);
   int result = kTransferDone;
@@ -135,14 +135,14 @@ void ProgramRadio(OpenedPort& port, int portNumber) {
   port.device.reset();
   CloseWaitWindow();
   if (result == kTransferLinkLost) {
-    ShowAlert(LinkLostAlert(portNumber, port.path));
+    ShowAlert(LinkLostAlert(port.port, port.path));
     return;
   }
   ui::Bell();
   ShowAlert(LedAlert());
 }
 
-void ReadRadio(OpenedPort& port, int portNumber) {
+void ReadRadio(OpenedPort& port) {
   SerialLink link(*port.device, TransferClock());
   for (;;) {
     ShowWaitLines(kReadLines);
@@ -163,7 +163,7 @@ void ReadRadio(OpenedPort& port, int portNumber) {
     }
     if (result == kTransferLinkLost) {
       port.device.reset();
-      ShowAlert(LinkLostAlert(portNumber, port.path));
+      ShowAlert(LinkLostAlert(port.port, port.path));
       return;
     }
     if (ShowAlert(CommunicationFailedAlert()) != 1) return;

@@ -20,12 +20,12 @@ int TransferCommand(int menu, int item);
 // The programming wait window, seven passes (Esc ends them after the frame in progress),
 // the port closed, then the bell and the LED alert; an alert of its own when the device
 // is lost. The data is unchanged.
-void ProgramRadio(OpenedPort& port, int portNumber);
+void ProgramRadio(OpenedPort& port);
 
 // The reading wait window and one pass received; a whole, well-formed pass replaces
 // the programming data and ends with the bell. Anything else, Esc included, shows
 // "Communication failed": Retry waits again, Cancel leaves the data as it was. The port
 // is closed when it returns.
-void ReadRadio(OpenedPort& port, int portNumber);
+void ReadRadio(OpenedPort& port);
 
 }  // namespace veldaru

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -100,6 +101,27 @@ TEST(SerialDevice, SettingsAreThoseOfTheLinkWhileOpenAndTheDevicesOwnAfter) {
   EXPECT_EQ(cfgetospeed(&after), cfgetospeed(&before));
   // And it opens again: nothing of the first transfer is left holding it.
   EXPECT_TRUE(OpenOk(pty.device));
+}
+
+TEST(SerialDevice, AProgramThatEndsWithTheDeviceOpenGivesItsSettingsBack) {
+  Pty pty;
+  termios before{};
+  tcgetattr(pty.own, &before);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    DeviceOpenError error;
+    static SerialDevice* kept = nullptr;  // never closed: the program just ends
+    kept = SerialDevice::Open(pty.device, error).release();
+    std::exit(kept != nullptr ? 0 : 1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(status, 0);
+  termios after{};
+  tcgetattr(pty.own, &after);
+  EXPECT_EQ(after.c_cflag, before.c_cflag);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
 }
 
 TEST(SerialDevice, AHangUpIsSeenAtOnceByReadAndWrite) {

@@ -100,22 +100,27 @@ TEST(RadioLink, StopAfterBlockTenOfPassTwoLeavesOnePassAndTheSettingsRestored) {
   EXPECT_TRUE(SameSettings(sim.Settings(), before));
 }
 
+// One pass read from the simulator started with these options (--monitor and the read
+// tick added); the result, and pass and reports as the read left them.
+int ReadFrom(std::vector<std::string> options, FramedPass& pass, int& reports) {
+  options.insert(options.end(), {"--monitor", "--tick-us", std::to_string(kReadTickUs)});
+  RadioSim sim(options);
+  EXPECT_FALSE(sim.Device().empty());
+  SystemClock clock(kReadTickUs * 1000);
+  auto device = OpenDevice(sim);
+  if (!device) return -1;
+  SerialLink link(*device, clock);
+  return ReceivePass(link, pass, [&](const TransferProgress&) { ++reports; }, {});
+}
+
 TEST(RadioLink, APassReadDecodesIntoTheDataTheRadioHolds) {
   TempDirectory dir;
   ProgrammingData data = TwoChannels();
   data.radioModel = kWm5270;
   dir.Put("radio.img", Bytes(EncodeImage(data, 6.25)));
-  RadioSim sim(
-      {"--monitor", "--image", dir.Path("radio.img"), "--tick-us", std::to_string(kReadTickUs)});
-  ASSERT_FALSE(sim.Device().empty());
-  SystemClock clock(kReadTickUs * 1000);
-  auto device = OpenDevice(sim);
-  ASSERT_TRUE(device);
-  SerialLink link(*device, clock);
   FramedPass pass{};
   int reports = 0;
-  ASSERT_EQ(ReceivePass(link, pass, [&](const TransferProgress&) { ++reports; }, {}),
-            kTransferDone);
+  ASSERT_EQ(ReadFrom({"--image", dir.Path("radio.img")}, pass, reports), kTransferDone);
   EXPECT_EQ(reports, 1 + kPassFrames);  // the start bytes, then every frame
   const DecodedImage decoded = DecodePass(pass);
   EXPECT_EQ(decoded.referenceStep, 6.25);
@@ -140,16 +145,9 @@ TEST(RadioLink, EachFaultOfTheRadioEndsTheReadWithItsResult) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.options));
-    std::vector<std::string> options = {"--monitor", "--tick-us", std::to_string(kReadTickUs)};
-    options.insert(options.end(), c.options.begin(), c.options.end());
-    RadioSim sim(options);
-    ASSERT_FALSE(sim.Device().empty());
-    SystemClock clock(kReadTickUs * 1000);
-    auto device = OpenDevice(sim);
-    ASSERT_TRUE(device);
-    SerialLink link(*device, clock);
     FramedPass pass{};
-    EXPECT_EQ(ReceivePass(link, pass, {}, {}), c.result);
+    int reports = 0;
+    EXPECT_EQ(ReadFrom(c.options, pass, reports), c.result);
   }
 }
 
