@@ -1,6 +1,8 @@
 #include "wriread/transfer_messages.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "ui/printable.h"
 
@@ -35,7 +37,7 @@ std::string ShownPath(const std::string& path) {
 }
 
 // A centred alert with one line per text and an "OK" button, as high as its lines.
-Alert PortAlert(std::initializer_list<std::string> lines) {
+Alert PortAlert(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "|";
   const int rows = static_cast<int>(lines.size()) + 3;
@@ -95,12 +97,10 @@ Alert PortOpenAlert(int port, const std::string& path, const DeviceOpenError& er
       return PortAlert(
           {name + " is in use by another program:", shown, "Close that program and try again."});
     case kDeviceNoPermission: {
-      Alert a = PortAlert({"No permission to use " + name + ":", shown, PermissionAdvice(error)});
-      if (!error.group.empty() && !error.userListedInGroup) {
-        a = PortAlert({"No permission to use " + name + ":", shown, PermissionAdvice(error),
-                       "then log in again."});
-      }
-      return a;
+      std::vector<std::string> lines = {"No permission to use " + name + ":", shown,
+                                        PermissionAdvice(error)};
+      if (!error.group.empty() && !error.userListedInGroup) lines.push_back("then log in again.");
+      return PortAlert(lines);
     }
     case kDeviceGone:
       return PortAlert({name + " is not there:", shown.empty() ? "no device" : shown,
