@@ -6,6 +6,7 @@
 #include "dialogs/alerts.h"
 #include "dialogs/help_screens.h"
 #include "files/file_commands.h"
+#include "printing/print_report.h"
 #include "programming/alert.h"
 #include "programming/messages.h"
 #include "ui/backend.h"
@@ -129,7 +130,8 @@ void DispatchFile(int item) {
     case 3:
       DeleteDataFile();
       break;
-    case 4:  // Print: PrintReport() -- comes with the printed report
+    case 4:
+      PrintReport();
       break;
     case 6:
       ShowHelp(kMainHelpTopic);

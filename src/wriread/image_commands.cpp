@@ -3,13 +3,13 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "files/data_file.h"
-#include "files/data_file_io.h"
+#include "files/data_file_command.h"
 #include "platform/files.h"
 #include "programming/programming_data.h"
-#include "ui/printable.h"
 #include "wriread/data_check.h"
 #include "wriread/frames.h"
 #include "wriread/image_decoder.h"
@@ -36,60 +36,26 @@ std::string AlertAsLine(std::string_view text) {
   return line;
 }
 
-std::string FileProblem(const FileResult& result) {
-  switch (result.kind) {
-    case kFileNotFound:
-      return "no such file";
-    case kDiskFull:
-      return "the disk is full";
-    case kDiskWriteProtected:
-      return "permission denied or read-only";
-    case kDiskNotReady:
-      return "the device is not ready";
-    case kFileTooLarge:
-      return "the file is too large";
-    default:
-      return result.error != 0 ? std::strerror(result.error) : "it could not be done";
-  }
-}
-
-std::ostream& Say(std::ostream& err, const std::string& path, const std::string& what) {
-  return err << "veldaru: " << ui::PrintableText(path) << ": " << ui::PrintableText(what) << "\n";
-}
-
 }  // namespace
 
 int WriteImageCommand(const std::string& dataFile, const std::string& imageFile,
                       std::ostream& err) {
-  const DataFileRead read = ReadDataFileAt(dataFile);
-  if (!read.file.ok() && read.file.kind != kFileTooLarge) {
-    Say(err, dataFile, "cannot be read: " + FileProblem(read.file));
-    return 1;
-  }
-  if (!read.file.ok() || read.parsed.status == kDataFileDamaged) {
-    Say(err, dataFile,
-        "Data file is damaged" +
-            (read.parsed.reason.empty() ? std::string() : ": " + read.parsed.reason));
-    return 1;
-  }
-  if (read.parsed.status != kDataFileLoaded) {
-    Say(err, dataFile, "This is not data file of ZQ118 radio");
-    return 1;
-  }
-  const ProgrammingData& data = read.parsed.data;
+  const std::optional<ProgrammingData> loaded = LoadDataFileOrSay(dataFile, err);
+  if (!loaded) return 1;
+  const ProgrammingData& data = *loaded;
   const DataCheck check = CheckProgrammingData(data, 0.0);
   if (check.result != kDataValid) {
-    Say(err, dataFile,
-        AlertAsLine(check.alert.text) + " (group " + std::to_string(check.currentGroup) +
-            ", channel " + std::to_string(check.currentGroupChannel) + ", record " +
-            std::to_string(check.currentChannel) + ")");
+    SayProblem(err, dataFile,
+               AlertAsLine(check.alert.text) + " (group " + std::to_string(check.currentGroup) +
+                   ", channel " + std::to_string(check.currentGroupChannel) + ", record " +
+                   std::to_string(check.currentChannel) + ")");
     return 1;
   }
   const RadioImage image = EncodeImage(data, check.referenceStep);
   const FileResult written = ReplaceFile(
       imageFile, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
   if (!written.ok()) {
-    Say(err, imageFile, "was not written: " + FileProblem(written));
+    SayProblem(err, imageFile, "was not written: " + FileProblem(written));
     return 1;
   }
   return 0;
@@ -99,15 +65,15 @@ int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile
                        std::ostream& err) {
   const FileContents contents = ReadWholeFile(imageFile, kImageBytes);
   if (!contents.result.ok() || contents.bytes.size() != static_cast<std::size_t>(kImageBytes)) {
-    Say(err, imageFile,
-        contents.result.ok() || contents.result.kind == kFileTooLarge
-            ? "is not a memory image of " + std::to_string(kImageBytes) + " bytes"
-            : "cannot be read: " + FileProblem(contents.result));
+    SayProblem(err, imageFile,
+               contents.result.ok() || contents.result.kind == kFileTooLarge
+                   ? "is not a memory image of " + std::to_string(kImageBytes) + " bytes"
+                   : "cannot be read: " + FileProblem(contents.result));
     return 1;
   }
   struct stat existing;
   if (!force && lstat(dataFile.c_str(), &existing) == 0) {
-    Say(err, dataFile, "exists already (--force replaces it)");
+    SayProblem(err, dataFile, "exists already (--force replaces it)");
     return 1;
   }
   RadioImage image;
@@ -116,7 +82,7 @@ int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile
   const DecodedImage decoded = DecodePass(pass);
   const FileResult written = ReplaceFile(dataFile, WriteDataFile(decoded.data));
   if (!written.ok()) {
-    Say(err, dataFile, "was not written: " + FileProblem(written));
+    SayProblem(err, dataFile, "was not written: " + FileProblem(written));
     return 1;
   }
   return 0;
