@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/alerts.h"
+#include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/help_screens.h"
 #include "files/data_file_io.h"
@@ -21,38 +22,25 @@ namespace {
 constexpr int kHelpTopic = 7;
 
 constexpr int kNameField = 1;
-constexpr int kButtons = 3;
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
 constexpr int kHelp = 3;
 
-constexpr int kNameRow = 2;
-constexpr int kNameCol = 27;
 constexpr int kFirstNameLength = 8;
 constexpr int kNextNameLength = 12;  // after a name was refused
 
-struct ButtonText {
-  const char* label;
-  int col;
+constexpr int kRules[] = {4};
+constexpr DialogText kTexts[] = {{0, 7, "SAVE DATA UNDER FILE NAME"}};
+// number, edit field row, column and length, input mode, point; label row, column, text
+constexpr DialogField kFields[] = {
+    {kNameField, 2, 27, kFirstNameLength, ui::kModeUpperText, 0, 2, 3, "Enter the file name  :"},
 };
-constexpr ButtonText kButtonTexts[kButtons] = {{"OK", 5}, {"Cancel", 15}, {"Help", 29}};
-constexpr int kButtonRow = 5;
-
-void OpenSaveWindow(int handle) {
-  ui::OpenDialogWindow(handle, 8, 10, 12, 50, 0, 7, 0, 7, 15, 0, 0, 0, 1, 1, "");
-  ui::PlaceText(0, 7);
-  ui::PutText(ui::kPutCut, "SAVE DATA UNDER FILE NAME");
-  ui::DrawRule(4);
-  ui::PlaceText(kNameRow, 3);
-  ui::PutText(ui::kPutCut, "Enter the file name  :");
-  ui::AddEditField(kNameField, working.fileName, kNameRow, kNameCol, 0, 0, kFirstNameLength,
-                   kFirstNameLength);
-  for (int b = 1; b <= kButtons; ++b) {
-    const ButtonText& t = kButtonTexts[b - 1];
-    ui::AddButton(b, b == kOk ? ui::kButtonDefault : ui::kButtonNormal, t.label, kButtonRow, t.col,
-                  kButtonRow, 0, ui::kPushButton);
-  }
-}
+constexpr DialogButton kButtons[] = {
+    {kOk, "OK", 5, 5},
+    {kCancel, "Cancel", 5, 15},
+    {kHelp, "Help", 5, 29},
+};
+constexpr DialogTable kSaveDialog = {{8, 10, 12, 50}, kRules, kTexts, kFields, kButtons};
 
 // Takes the waiting keys: true at an Esc, the others are dropped.
 bool EscPressed() {
@@ -81,10 +69,8 @@ void ShowSaveHelp() {
   ShowHelp(kHelpTopic);
 }
 
-// The dialog's state between events.
 struct SaveDialog {
-  int field = kNameField;
-  int button = 0;
+  DialogFocus focus;
   bool done = false;
 };
 
@@ -97,10 +83,9 @@ void ChooseOk(SaveDialog& d) {
     return;
   }
   ui::RemoveEditField(kNameField);
-  ui::AddEditField(kNameField, " ", kNameRow, kNameCol, 0, 0, kNextNameLength, kNextNameLength);
+  AddField(kSaveDialog, kNameField, " ", kNextNameLength);
   ui::SetButtonState(kOk, ui::kButtonDefault);
-  d.field = kNameField;
-  d.button = 0;
+  d.focus = DialogFocus{};
 }
 
 void Choose(SaveDialog& d, int button) {
@@ -135,35 +120,33 @@ int CheckSaveFileName() {
 void SaveDataFile() {
   working.ioFailed = 0;
   working.fileName = " ";
-  const int handle = ui::NewWindowHandle();
-  OpenSaveWindow(handle);
+  const int handle = OpenDialog(kSaveDialog);
+  if (handle == 0) return;
+  AddField(kSaveDialog, kNameField, working.fileName);
 
   SaveDialog d;
   while (!d.done) {
-    const int mode = d.field != 0 ? 4 : 0;
-    switch (ui::RunDialog(d.button, d.field, mode, 0)) {
+    const int event = RunDialogTurn(kSaveDialog, d.focus);
+    switch (event) {
       case ui::kEventField:
-        d.field = kNameField;
-        d.button = 0;
+        FocusClicked(kSaveDialog, d.focus, event);
         break;
       case ui::kEventEsc:
         d.done = true;
         break;
       case ui::kEventEnter:
-        // Enter does what the default button does; none (kButtons + 1) means Help.
-        Choose(d, DefaultButton(kButtons));
+        // Enter does what the default button does; none (n + 1) means Help.
+        Choose(d, DefaultButton(ButtonCount(kSaveDialog)));
         break;
       case ui::kEventButton:
-        DefaultButton(kButtons);
-        d.button = ui::DialogEvent(1);
-        d.field = 0;
-        Choose(d, d.button);
+        FocusClicked(kSaveDialog, d.focus, event);
+        Choose(d, d.focus.button);
         break;
       case ui::kEventTab:
-        FocusNext(d.field, d.button, kButtons);
+        TabFocus(kSaveDialog, d.focus);
         break;
       case ui::kEventShiftTab:
-        FocusPrevious(d.field, d.button, kButtons);
+        ShiftTabFocus(kSaveDialog, d.focus);
         break;
       default:
         break;

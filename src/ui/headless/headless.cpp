@@ -94,6 +94,10 @@ void QueueKeys(std::initializer_list<std::string_view> keys) {
   }
 }
 
+void QueueKeyList(const std::vector<std::string>& keys) {
+  for (const std::string& k : keys) QueueKeys({k});
+}
+
 void Click(int row, int col) {
   Event e;
   e.kind = Event::kMouse;

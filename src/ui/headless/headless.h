@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/backend.h"
 #include "ui/toolkit.h"
@@ -79,6 +80,9 @@ template <typename... Names>
 void Keys(const Names&... names) {
   QueueKeys({std::string_view(names)...});
 }
+
+// Queues each key name of a list (or the characters of a text) in turn.
+void QueueKeyList(const std::vector<std::string>& keys);
 
 // Queues a left-button click at a screen position.
 void Click(int row, int col);
