@@ -166,7 +166,10 @@ class ThrowAwaySpooler {
     Write(dir_ + "/printers.conf", "<DefaultPrinter report>\n" + device +
                                        "State Idle\nAccepting Yes\n</DefaultPrinter>\n"
                                        "<Printer stopped>\n" +
-                                       device + "State Stopped\nAccepting Yes\n</Printer>\n");
+                                       device +
+                                       "State Stopped\nAccepting Yes\n</Printer>\n"
+                                       "<Printer refusing>\n" +
+                                       device + "State Idle\nAccepting No\n</Printer>\n");
     pid_ = fork();
     if (pid_ == 0) {
       const int out = open((dir_ + "/log/cupsd.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -292,8 +295,8 @@ TEST_F(SpoolerPrintTest, TheReportReachesThePrinter) {
   }
 }
 
-TEST_F(SpoolerPrintTest, AStoppedOrMissingQueueIsAPrinterFaultWithNothingPrinted) {
-  for (const char* destination : {"stopped", "nosuch"}) {
+TEST_F(SpoolerPrintTest, AStoppedRefusingOrMissingQueueIsAPrinterFaultWithNothingPrinted) {
+  for (const char* destination : {"stopped", "refusing", "nosuch"}) {
     SelectPrinter(destination);
     working.ioFailed = 0;
     ui::headless::StartHeadless();
