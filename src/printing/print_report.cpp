@@ -9,8 +9,6 @@
 #include "platform/printer.h"
 #include "printing/report.h"
 #include "programming/programming_data.h"
-#include "ui/backend.h"
-#include "ui/toolkit.h"
 
 namespace veldaru {
 
@@ -18,15 +16,6 @@ namespace {
 
 constexpr const char* kPleaseWait = "Please Wait";
 constexpr const char* kJobTitle = "VELDARU/V programming data";
-
-// Takes the waiting keys: true at an Esc, the others are dropped.
-bool EscPressed() {
-  for (;;) {
-    const int key = ui::ReadKeyNoWait();
-    if (key == 0) return false;
-    if (key == ui::kKeyEsc) return true;
-  }
-}
 
 void ShowPrinterFault() {
   working.ioFailed = 1;

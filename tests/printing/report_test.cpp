@@ -44,6 +44,25 @@ void ExpectLines(const std::vector<std::string>& actual, const std::vector<std::
   }
 }
 
+// The twelve lines of the block of channel k of group 1 (record k) on a ZQ118 at the
+// defaults but for its RX frequency.
+std::vector<std::string> Block(int k) {
+  return {
+      "     Group 1, Channel " + std::to_string(k) + " :",
+      "",
+      "         RX Frequency       : 450.0125",
+      "         RX Tone Type       : NO TONE",
+      "         TX Frequency       : 0.0000",
+      "         TX Tone Type       : NO TONE",
+      "         TX Timer           : OFF              TX INH Timer  : OFF ",
+      "         Lock Out           : OFF",
+      "         Priority           : OFF              Alphabet      :     ",
+      "         Emergency Channel  : NO               TX Low Power  : OFF ",
+      "         ANI/Emergency      : OFF",
+      "",
+  };
+}
+
 // The start-up data with one channel at 450.0125 MHz on a ZQ118.
 TEST(Report, StartUpDataLineByLine) {
   ProgrammingData data;
@@ -72,20 +91,7 @@ TEST(Report, StartUpDataLineByLine) {
           "     Dual Watch Pause    : Priority Channel",
       },
       Empty(61 - 17),  // counted: 4, group 1, battery 2, time-out 1, DTMF 3 + 6
-      {
-          "     Group 1, Channel 1 :",
-          "",
-          "         RX Frequency       : 450.0125",
-          "         RX Tone Type       : NO TONE",
-          "         TX Frequency       : 0.0000",
-          "         TX Tone Type       : NO TONE",
-          "         TX Timer           : OFF              TX INH Timer  : OFF ",
-          "         Lock Out           : OFF",
-          "         Priority           : OFF              Alphabet      :     ",
-          "         Emergency Channel  : NO               TX Low Power  : OFF ",
-          "         ANI/Emergency      : OFF",
-          "",
-      },
+      Block(1),
   });
   ExpectLines(Lines(ReportText(data)), expected);
 }
@@ -173,25 +179,6 @@ TEST(Report, Wm5270DataSet) {
       },
   });
   ExpectLines(Lines(ReportText(data)), expected);
-}
-
-// The twelve lines of the block of channel k of group 1 (record k) on a ZQ118 at the
-// defaults but for its RX frequency.
-std::vector<std::string> Block(int k) {
-  return {
-      "     Group 1, Channel " + std::to_string(k) + " :",
-      "",
-      "         RX Frequency       : 450.0125",
-      "         RX Tone Type       : NO TONE",
-      "         TX Frequency       : 0.0000",
-      "         TX Tone Type       : NO TONE",
-      "         TX Timer           : OFF              TX INH Timer  : OFF ",
-      "         Lock Out           : OFF",
-      "         Priority           : OFF              Alphabet      :     ",
-      "         Emergency Channel  : NO               TX Low Power  : OFF ",
-      "         ANI/Emergency      : OFF",
-      "",
-  };
 }
 
 std::vector<std::string> Part(const std::vector<std::string>& lines, int first, int end) {
