@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -104,6 +105,25 @@ std::unique_ptr<PrintJob> StartSpoolerJob(const std::string& destination, const 
   return job;
 }
 
+// write(), with a reader that went away (the file is a pipe) reported as EPIPE instead of
+// the SIGPIPE that would end the program with the terminal in raw mode.
+ssize_t WriteWithoutSigpipe(int fd, std::string_view bytes) {
+  sigset_t pipeSignal;
+  sigset_t old;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, &old);
+  const ssize_t n = write(fd, bytes.data(), bytes.size());
+  const int error = errno;
+  if (n < 0 && error == EPIPE) {
+    const timespec none{};
+    sigtimedwait(&pipeSignal, nullptr, &none);
+  }
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  errno = error;
+  return n;
+}
+
 // A file, or a device, in the printer's place: written as the report is sent.
 class FileJob : public PrintJob {
  public:
@@ -116,7 +136,7 @@ class FileJob : public PrintJob {
 
   bool Send(std::string_view bytes) override {
     while (fd_ >= 0 && !bytes.empty()) {
-      const ssize_t n = write(fd_, bytes.data(), bytes.size());
+      const ssize_t n = WriteWithoutSigpipe(fd_, bytes);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return false;
       bytes.remove_prefix(static_cast<std::size_t>(n));
