@@ -17,6 +17,34 @@ std::string& Selected() {
   return destination;
 }
 
+// While it lives, a reader that went away (a pipe, a spooler's connection) is an error
+// of the write (EPIPE), not the SIGPIPE that would end the program with the terminal in
+// raw mode.
+class NoSigpipe {
+ public:
+  NoSigpipe() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
+  }
+  ~NoSigpipe() {
+    const int error = errno;
+    sigset_t pending;
+    const timespec none{};
+    if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+      sigtimedwait(&pipe_, nullptr, &none);
+    }
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+    errno = error;
+  }
+  NoSigpipe(const NoSigpipe&) = delete;
+  NoSigpipe& operator=(const NoSigpipe&) = delete;
+
+ private:
+  sigset_t pipe_;
+  sigset_t old_;
+};
+
 // How long the printer check waits for the spooler to answer.
 constexpr int kConnectMs = 30000;
 
@@ -47,17 +75,20 @@ class SpoolerJob : public PrintJob {
   SpoolerJob& operator=(const SpoolerJob&) = delete;
 
   bool StartDocument(const std::string& title) {
+    const NoSigpipe guard;
     return cupsStartDocument(http_, queue_.c_str(), job_, title.c_str(), CUPS_FORMAT_RAW, 1) ==
            HTTP_STATUS_CONTINUE;
   }
   bool Send(std::string_view bytes) override {
     if (failed_) return false;
+    const NoSigpipe guard;
     failed_ = cupsWriteRequestData(http_, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE;
     return !failed_;
   }
   bool Finish() override {
     if (failed_ || finished_) return false;
     finished_ = true;
+    const NoSigpipe guard;
     return cupsFinishDocument(http_, queue_.c_str()) <= IPP_STATUS_OK_CONFLICTING;
   }
 
@@ -105,25 +136,6 @@ std::unique_ptr<PrintJob> StartSpoolerJob(const std::string& destination, const 
   return job;
 }
 
-// write(), with a reader that went away (the file is a pipe) reported as EPIPE instead of
-// the SIGPIPE that would end the program with the terminal in raw mode.
-ssize_t WriteWithoutSigpipe(int fd, std::string_view bytes) {
-  sigset_t pipeSignal;
-  sigset_t old;
-  sigemptyset(&pipeSignal);
-  sigaddset(&pipeSignal, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipeSignal, &old);
-  const ssize_t n = write(fd, bytes.data(), bytes.size());
-  const int error = errno;
-  if (n < 0 && error == EPIPE) {
-    const timespec none{};
-    sigtimedwait(&pipeSignal, nullptr, &none);
-  }
-  pthread_sigmask(SIG_SETMASK, &old, nullptr);
-  errno = error;
-  return n;
-}
-
 // A file, or a device, in the printer's place: written as the report is sent.
 class FileJob : public PrintJob {
  public:
@@ -136,7 +148,8 @@ class FileJob : public PrintJob {
 
   bool Send(std::string_view bytes) override {
     while (fd_ >= 0 && !bytes.empty()) {
-      const ssize_t n = WriteWithoutSigpipe(fd_, bytes);
+      const NoSigpipe guard;
+      const ssize_t n = write(fd_, bytes.data(), bytes.size());
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return false;
       bytes.remove_prefix(static_cast<std::size_t>(n));
