@@ -170,15 +170,19 @@ class ThrowAwaySpooler {
                                        "State Stopped\nAccepting Yes\n</Printer>\n"
                                        "<Printer refusing>\n" +
                                        device + "State Idle\nAccepting No\n</Printer>\n");
+    // The child only calls what is safe after a fork of a process with threads.
+    const std::string log = dir_ + "/log/cupsd.out";
+    const std::string conf = dir_ + "/cupsd.conf";
+    const std::string files = dir_ + "/cups-files.conf";
     pid_ = fork();
     if (pid_ == 0) {
-      const int out = open((dir_ + "/log/cupsd.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out >= 0) {
         dup2(out, 1);
         dup2(out, 2);
       }
-      execl(program.c_str(), "cupsd", "-f", "-c", (dir_ + "/cupsd.conf").c_str(), "-s",
-            (dir_ + "/cups-files.conf").c_str(), static_cast<char*>(nullptr));
+      execl(program.c_str(), "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(),
+            static_cast<char*>(nullptr));
       _exit(127);
     }
   }
