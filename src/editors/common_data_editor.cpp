@@ -3,6 +3,7 @@
 // behind the battery save and time-out timer switches and the DTMF settings are edited
 // in the dialogs that its "EDIT" markers open, which store their own values.
 #include <string>
+#include <string_view>
 
 #include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_helpers.h"

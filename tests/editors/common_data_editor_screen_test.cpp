@@ -27,29 +27,20 @@ ScreenText Label(int field, std::string text) {
   return At(field + 1, 3, std::move(text));
 }
 ScreenText Name(int field, std::string name, bool marked) {
-  return {field + 6, 5, std::move(name), marked ? kMarkedFg : kPlainFg,
-          marked ? kMarkedBg : kPlainBg};
+  return Shown(field + 6, 5, std::move(name), marked);
 }
 ScreenText Value(int field, std::string text, bool marked = true) {
-  return {field + 6, 35, std::move(text), marked ? kMarkedFg : kPlainFg,
-          marked ? kMarkedBg : kPlainBg};
+  return Shown(field + 6, 35, std::move(text), marked);
 }
 ScreenText EditAt(int row, bool marked) {
-  return {row + 5, 43, "EDIT", marked ? kMarkedFg : kPlainFg, marked ? kMarkedBg : kPlainBg};
+  return Shown(row + 5, 43, "EDIT", marked);
 }
 ScreenText NoEditAt(int row) {
   return At(row, 41, "    ");
 }
 const std::string kBlankRow(43, ' ');
 
-void ExpectOnlyCommonDataOpen() {
-  EXPECT_EQ(ui::CurrentWindow(), 1);
-}
-
-class CommonDataTest : public ::testing::Test {
- protected:
-  void SetUp() override { StartCommonScreen(kZq118); }
-};
+using CommonDataTest = CommonScreenTest;
 
 // The start-up data of each model: battery save (ZQ118 only) and time-out timer OFF,
 // scan resume 2.4, DTMF ON, dual watch pause PRI. CH.; field 1 has the focus.
@@ -260,7 +251,7 @@ TEST_F(CommonDataTest, SwitchesAndTheirEditMarkers) {
        {"Down", "Space", "Tab", "Tab", "Enter"},
        {Name(2, "Time Out Timer", true), Value(2, " ON "), EditAt(3, false)},
        kWaits,
-       ExpectOnlyCommonDataOpen},
+       ExpectOneWindowOpen},
       {"Right on it opens the dialog again",
        {"Down", "Space", "Esc", "Right"},
        {{9, 47, "TIME OUT TIMER"}, EditAt(3, true)}},
@@ -268,7 +259,7 @@ TEST_F(CommonDataTest, SwitchesAndTheirEditMarkers) {
        {"Down", "Space", "Esc", "Space", "Right"},
        {Value(2, " OFF "), At(3, 41, "     ")},
        kWaits,
-       ExpectOnlyCommonDataOpen},
+       ExpectOneWindowOpen},
       {"Space on Battery Save Timer opens BATTERY SAVE, EDIT marked at (2, 41)",
        {"Space"},
        {EditAt(2, true), {8, 48, "BATTERY SAVE"}}},
@@ -276,12 +267,12 @@ TEST_F(CommonDataTest, SwitchesAndTheirEditMarkers) {
        {"Down", "Down", "Down", "Space", "Down", "Space"},
        {Value(4, " ON ", false), Value(5, " ON ")},
        kWaits,
-       ExpectOnlyCommonDataOpen},
+       ExpectOneWindowOpen},
       {"Space on DTMF does nothing",
        {"Up", "Up", "Space"},
        {Value(6, " ON "), EditAt(7, false)},
        kWaits,
-       ExpectOnlyCommonDataOpen},
+       ExpectOneWindowOpen},
       {"Right on DTMF ON opens DTMF",
        {"Up", "Up", "Right"},
        {Name(6, "DTMF", true), EditAt(7, true), {13, 47, "DTMF"}}},
@@ -289,7 +280,7 @@ TEST_F(CommonDataTest, SwitchesAndTheirEditMarkers) {
        {"Right"},
        {Name(1, "Battery Save Timer", true)},
        kWaits,
-       ExpectOnlyCommonDataOpen},
+       ExpectOneWindowOpen},
   };
   testing::RunScreenCases(cases, EditCommonData, [] { StartCommonScreen(kZq118); });
 
@@ -299,7 +290,7 @@ TEST_F(CommonDataTest, SwitchesAndTheirEditMarkers) {
        {"Up", "Up", "Right", "Click 12 44"},
        {NoEditAt(7), Value(6, " OFF "), Name(6, "DTMF", true)},
        [](const CommonData& c) { EXPECT_EQ(c.dtmf, kOff); },
-       ExpectOnlyCommonDataOpen},
+       ExpectOneWindowOpen},
       {"a switch read as 3 shows ON, has its marker, and space turns it OFF",
        [](CommonData& c) { c.batterySaveTimer = 3; },
        {"Space"},
@@ -320,7 +311,7 @@ TEST_F(CommonDataTest, SwitchesAndTheirEditMarkers) {
        {EditAt(6, false), Name(5, "DTMF", true), Value(5, " ON "),
         Name(1, "Time Out Timer", false)},
        nullptr,
-       ExpectOnlyCommonDataOpen},
+       ExpectOneWindowOpen},
       {"WM5270: the Time Out Timer marker clicked opens TIME OUT TIMER one row higher",
        [](CommonData& c) { c.timeOutTimer = kOn; },
        {"Down", "Click 7 43"},

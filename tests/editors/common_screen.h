@@ -23,12 +23,28 @@ constexpr int kMarkedBg = 0;
 constexpr int kPlainFg = 0;
 constexpr int kPlainBg = 7;
 
+// A text at its place, in the colours of a focused field or of the others.
+inline testing::ScreenText Shown(int row, int column, std::string text, bool marked) {
+  return {row, column, std::move(text), marked ? kMarkedFg : kPlainFg,
+          marked ? kMarkedBg : kPlainBg};
+}
+
+// The dialog under test is the only window open: no sub-dialog or box is left over it.
+inline void ExpectOneWindowOpen() {
+  EXPECT_EQ(ui::CurrentWindow(), 1);
+}
+
 inline void StartCommonScreen(Int16 model) {
   ui::headless::StartHeadless();
   ui::ClearScreen(15, 1);
   ResetProgrammingData(programmingData, working);
   programmingData.radioModel = model;
 }
+
+class CommonScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartCommonScreen(kZq118); }
+};
 
 struct StepCase {
   std::string name;

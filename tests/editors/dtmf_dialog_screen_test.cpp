@@ -23,12 +23,10 @@ constexpr int kFieldRow[] = {0, 15, 16, 18, 19, 20, 21};
 constexpr int kNameColumn[] = {0, 27, 27, 32, 32, 27, 27};
 
 ScreenText Name(int field, std::string name, bool marked) {
-  return {kFieldRow[field], kNameColumn[field], std::move(name), marked ? kMarkedFg : kPlainFg,
-          marked ? kMarkedBg : kPlainBg};
+  return Shown(kFieldRow[field], kNameColumn[field], std::move(name), marked);
 }
 ScreenText Value(int field, std::string text, bool marked = true) {
-  return {kFieldRow[field], 58, std::move(text), marked ? kMarkedFg : kPlainFg,
-          marked ? kMarkedBg : kPlainBg};
+  return Shown(kFieldRow[field], 58, std::move(text), marked);
 }
 ScreenText CodeLine(std::string text) {
   return {21, 27, std::move(text)};
@@ -39,14 +37,7 @@ const std::vector<ScreenText> kCodeRefused = {
     {18, 32, "ANI code should only contain 0-9, A-D, *, #"},
     {21, 52, " OK "}};
 
-void ExpectOnlyDtmfOpen() {
-  EXPECT_EQ(ui::CurrentWindow(), 1);
-}
-
-class DtmfDialogTest : public ::testing::Test {
- protected:
-  void SetUp() override { StartCommonScreen(kZq118); }
-};
+using DtmfDialogTest = CommonScreenTest;
 
 TEST_F(DtmfDialogTest, LayoutOfEachModel) {
   const ScreenCase zq118[] = {
@@ -255,7 +246,7 @@ TEST_F(DtmfDialogTest, TheAniCodeCheck) {
        [] {
          EXPECT_EQ(ui::ButtonState(1), ui::kButtonDefault);
          EXPECT_EQ(programmingData.common.aniCode, " ");
-         ExpectOnlyDtmfOpen();
+         ExpectOneWindowOpen();
        }},
       {"...where a new code can be typed and stored",
        lineShown,
@@ -272,7 +263,7 @@ TEST_F(DtmfDialogTest, TheAniCodeCheck) {
        {"Up", "E", "Down", "Enter"},
        {Name(6, "ANI code", true), Name(1, "Auto PTT", false)},
        nullptr,
-       ExpectOnlyDtmfOpen},
+       ExpectOneWindowOpen},
       {"Up from another field reads the code too",
        lineShown,
        {"Up", "E", "Click 15 60", "Up"},
@@ -282,14 +273,14 @@ TEST_F(DtmfDialogTest, TheAniCodeCheck) {
        {"Up", "E", "Click 15 60", "Up", "Enter"},
        {Name(1, "Auto PTT", true), Name(5, "ANI Transmit Timing", false)},
        nullptr,
-       ExpectOnlyDtmfOpen},
+       ExpectOneWindowOpen},
       {"Tab moves without a check",
        lineShown,
        {"Up", "E", "Tab"},
        {Name(6, "ANI code", false)},
        nullptr,
        [] {
-         ExpectOnlyDtmfOpen();
+         ExpectOneWindowOpen();
          EXPECT_EQ(ui::ButtonState(1), ui::kButtonDefault);
        }},
       {"the mouse moves without a check",
@@ -297,7 +288,7 @@ TEST_F(DtmfDialogTest, TheAniCodeCheck) {
        {"Up", "E", "Click 16 59"},
        {Name(2, "First Delay", true)},
        nullptr,
-       ExpectOnlyDtmfOpen},
+       ExpectOneWindowOpen},
       {"an emptied code passes and is stored as one blank",
        [](CommonData& c) {
          c.aniTiming = 2;

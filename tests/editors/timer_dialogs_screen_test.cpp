@@ -19,8 +19,7 @@ using testing::ScreenText;
 // BATTERY SAVE: interior rows 9 to 15, columns 34 to 76; labels from screen column 36,
 // values from column 59, one row a field from row 10.
 ScreenText BatteryName(int field, std::string name, bool marked) {
-  return {9 + field, 36, std::move(name), marked ? kMarkedFg : kPlainFg,
-          marked ? kMarkedBg : kPlainBg};
+  return Shown(9 + field, 36, std::move(name), marked);
 }
 ScreenText BatteryValue(int field, std::string text) {
   return {9 + field, 59, std::move(text), kMarkedFg, kMarkedBg};
@@ -29,17 +28,13 @@ ScreenText BatteryValue(int field, std::string text) {
 // TIME OUT TIMER: interior from screen row 10 (ZQ118) or 9 (WM5270), columns 32 to 76;
 // labels from column 34, values from column 60.
 ScreenText TimerName(int field, std::string name, bool marked, int top = 10) {
-  return {top + field, 34, std::move(name), marked ? kMarkedFg : kPlainFg,
-          marked ? kMarkedBg : kPlainBg};
+  return Shown(top + field, 34, std::move(name), marked);
 }
 ScreenText TimerValue(int field, std::string text) {
   return {10 + field, 60, std::move(text), kMarkedFg, kMarkedBg};
 }
 
-class TimerDialogsTest : public ::testing::Test {
- protected:
-  void SetUp() override { StartCommonScreen(kZq118); }
-};
+using TimerDialogsTest = CommonScreenTest;
 
 TEST_F(TimerDialogsTest, LayoutsOfBothModels) {
   const ScreenCase battery[] = {
