@@ -8,6 +8,7 @@
 
 #include "common_screen.h"
 #include "editors/common_editors.h"
+#include "programming/alert.h"
 
 namespace veldaru {
 namespace {
@@ -32,10 +33,10 @@ ScreenText CodeLine(std::string text) {
   return {21, 27, std::move(text)};
 }
 const ScreenText kNoCodeLine = {21, 27, std::string(46, ' ')};
-const std::vector<ScreenText> kCodeRefused = {
-    {17, 46, "Invalid ANI Code"},
-    {18, 32, "ANI code should only contain 0-9, A-D, *, #"},
-    {21, 52, " OK "}};
+void ExpectCodeRefused() {
+  testing::ExpectAlertShown(
+      MakeAlert("Invalid ANI Code|ANI code should only contain 0-9, A-D, *, #|", {17, 30, 21, 77}));
+}
 
 using DtmfDialogTest = CommonScreenTest;
 
@@ -234,8 +235,9 @@ TEST_F(DtmfDialogTest, TheAniCodeCheck) {
       {"a code holding E is refused on OK",
        lineShown,
        {"Up", "12E", "Tab", "Enter"},
-       kCodeRefused,
-       nullptr},
+       {},
+       nullptr,
+       ExpectCodeRefused},
       {"...the code",
        lineShown,
        {"Up", "12E", "Tab", "Enter", "Enter"},
@@ -256,8 +258,15 @@ TEST_F(DtmfDialogTest, TheAniCodeCheck) {
       {"Enter on another field with a refused code",
        lineShown,
        {"Up", "E", "Click 15 60", "Enter"},
-       kCodeRefused},
-      {"Down with a refused code shows the alert", lineShown, {"Up", "E", "Down"}, kCodeRefused},
+       {},
+       nullptr,
+       ExpectCodeRefused},
+      {"Down with a refused code shows the alert",
+       lineShown,
+       {"Up", "E", "Down"},
+       {},
+       nullptr,
+       ExpectCodeRefused},
       {"...and the focus stays",
        lineShown,
        {"Up", "E", "Down", "Enter"},
@@ -267,7 +276,9 @@ TEST_F(DtmfDialogTest, TheAniCodeCheck) {
       {"Up from another field reads the code too",
        lineShown,
        {"Up", "E", "Click 15 60", "Up"},
-       kCodeRefused},
+       {},
+       nullptr,
+       ExpectCodeRefused},
       {"...and the focus stays there",
        lineShown,
        {"Up", "E", "Click 15 60", "Up", "Enter"},
