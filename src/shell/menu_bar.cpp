@@ -5,6 +5,7 @@
 
 #include "dialogs/alerts.h"
 #include "dialogs/help_screens.h"
+#include "editors/common_editors.h"
 #include "files/file_commands.h"
 #include "printing/print_report.h"
 #include "programming/alert.h"
@@ -173,7 +174,8 @@ void DispatchData(int item) {
     }
     case 3:  // Channel Data: while (PickGroup() != 0) EditChannels() -- comes with the editor
       break;
-    case 4:  // Common Data: EditCommonData() -- comes with the editor
+    case 4:
+      EditCommonData();
       break;
     default:
       break;
