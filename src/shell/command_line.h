@@ -12,14 +12,16 @@ constexpr int kShowVersion = 2;
 constexpr int kWriteImage = 3;   // image DATAFILE IMAGEFILE
 constexpr int kDecodeImage = 4;  // decode IMAGEFILE DATAFILE [--force]
 constexpr int kBadCommandLine = 5;
+constexpr int kWriteReport = 6;  // report DATAFILE
 
 struct CommandLine {
   int action = kRunProgram;
   std::string input;
   std::string output;
   bool force = false;
-  // The serial devices named for COM1 and COM2 (--com1 PATH, --com2 PATH) when the
-  // program is run; "" when not named.
+  std::string printer;  // --printer NAME of the program run: a queue, or file:PATH
+  // The serial devices named for COM1 and COM2 (--com1 PATH, --com2 PATH) of the program
+  // run; "" when not named.
   std::string com1;
   std::string com2;
 };

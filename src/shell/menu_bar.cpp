@@ -5,7 +5,9 @@
 
 #include "dialogs/alerts.h"
 #include "dialogs/help_screens.h"
+#include "editors/common_editors.h"
 #include "files/file_commands.h"
+#include "printing/print_report.h"
 #include "programming/alert.h"
 #include "programming/messages.h"
 #include "ui/backend.h"
@@ -129,7 +131,8 @@ void DispatchFile(int item) {
     case 3:
       DeleteDataFile();
       break;
-    case 4:  // Print: PrintReport() -- comes with the printed report
+    case 4:
+      PrintReport();
       break;
     case 6:
       ShowHelp(kMainHelpTopic);
@@ -171,7 +174,8 @@ void DispatchData(int item) {
     }
     case 3:  // Channel Data: while (PickGroup() != 0) EditChannels() -- comes with the editor
       break;
-    case 4:  // Common Data: EditCommonData() -- comes with the editor
+    case 4:
+      EditCommonData();
       break;
     default:
       break;

@@ -33,10 +33,6 @@ constexpr const char* kReadLines[3] = {"....Reading....", "Please Wait Approxima
 constexpr int kProgramProgressRow = 5;
 constexpr int kReadProgressRow = 4;
 
-bool EscPressed() {
-  return ui::ReadKeyNoWait() == ui::kKeyEsc;
-}
-
 // Draws the progress in the wait window on its row, only when its text changes.
 class ProgressLine {
  public:

@@ -27,6 +27,9 @@ TEST(CommandLine, ReadsEachFormAndRefusesTheRest) {
       {{"--help", "x"}, kBadCommandLine, "", "", false},
       {{"-v"}, kBadCommandLine, "", "", false},
       {{"TEST.DAT"}, kBadCommandLine, "", "", false},
+      {{"report", "A.DAT"}, kWriteReport, "A.DAT", "", false},
+      {{"report"}, kBadCommandLine, "", "", false},
+      {{"report", "A.DAT", "x"}, kBadCommandLine, "", "", false},
   };
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);
@@ -37,7 +40,28 @@ TEST(CommandLine, ReadsEachFormAndRefusesTheRest) {
   }
 }
 
-TEST(CommandLine, PortDevicesForTheProgramOnly) {
+TEST(CommandLine, ThePrinterOfTheProgramRun) {
+  const struct {
+    std::vector<std::string> args;
+    int action;
+    const char* printer;
+  } cases[] = {
+      {{"--printer", "office"}, kRunProgram, "office"},
+      {{"--printer", "file:/tmp/report.prn"}, kRunProgram, "file:/tmp/report.prn"},
+      {{"--printer", "a", "--printer", "b"}, kRunProgram, "b"},
+      {{"--printer"}, kBadCommandLine, ""},
+      {{"--printer", ""}, kBadCommandLine, ""},
+      {{"--printer", "a", "x"}, kBadCommandLine, ""},
+      {{"--bogus"}, kBadCommandLine, ""},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = ParseCommandLine(c.args);
+    EXPECT_EQ(line.action, c.action) << testing::PrintToString(c.args);
+    EXPECT_EQ(line.printer, c.action == kRunProgram ? c.printer : line.printer);
+  }
+}
+
+TEST(CommandLine, PortDevicesOfTheProgramRun) {
   const struct {
     std::vector<std::string> args;
     int action;
@@ -45,14 +69,18 @@ TEST(CommandLine, PortDevicesForTheProgramOnly) {
     const char* com2;
   } cases[] = {
       {{"--com1", "/dev/ttyUSB0"}, kRunProgram, "/dev/ttyUSB0", ""},
-      {{"--com2", "/dev/pts/3", "--com1", "/dev/ttyS0"}, kRunProgram, "/dev/ttyS0", "/dev/pts/3"},
+      {{"--com2", "/dev/pts/3", "--com1", "/dev/ttyS0", "--printer", "a"},
+       kRunProgram,
+       "/dev/ttyS0",
+       "/dev/pts/3"},
       {{"--com1"}, kBadCommandLine, "", ""},
       {{"--com1", ""}, kBadCommandLine, "", ""},
-      {{"--com1", "/dev/ttyS0", "image", "A.DAT", "a.img"}, kBadCommandLine, "/dev/ttyS0", ""},
+      {{"image", "A.DAT", "a.img", "--com1", "/dev/ttyS0"}, kBadCommandLine, "", ""},
   };
   for (const auto& c : cases) {
     const CommandLine line = ParseCommandLine(c.args);
     EXPECT_EQ(line.action, c.action) << testing::PrintToString(c.args);
+    if (line.action == kBadCommandLine) continue;
     EXPECT_EQ(line.com1, c.com1) << testing::PrintToString(c.args);
     EXPECT_EQ(line.com2, c.com2) << testing::PrintToString(c.args);
   }
