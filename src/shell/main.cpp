@@ -40,6 +40,14 @@ int main(int argc, char** argv) {
   SelectPrinter(line.printer);
   Com1Named = PortDeviceNamed(line.com1, "VELDARU_COM1");
   Com2Named = PortDeviceNamed(line.com2, "VELDARU_COM2");
+  // A port named for a device that is not there would be no port for the whole run.
+  for (const std::string* named : {&Com1Named, &Com2Named}) {
+    if (!named->empty() && ProbeComDevice(kCom1, *named).empty()) {
+      std::fprintf(stderr, "veldaru: %s: no such serial device (ls -l /dev/serial/by-id/)\n",
+                   ui::PrintableText(*named).c_str());
+      return 1;
+    }
+  }
   std::string error;
   auto terminal = ui::StartTerminal(&error);
   if (!terminal) {

@@ -126,7 +126,7 @@ bool ConfirmExit() {
 int Main(ui::Backend& backend, const StopRequest& stopRequested) {
   ui::SetBackend(&backend);
   working.ioFailed = 0;
-  CalibrateDelay(TransferClock());
+  CalibrateDelay(TransferClock());  // the pauses follow the clock's tick; nothing to measure
   ProbePorts(PortState, Com1Device, Com2Device);
   working.SelectedPort = SelectedPortOf(PortState);
   ResetProgrammingData(programmingData, working);

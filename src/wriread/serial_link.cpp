@@ -21,10 +21,6 @@ constexpr std::uint8_t kStart3 = 0x80;
 // a hold-up beyond a twentieth of the pause starts it again.
 constexpr int kLateLimitDivisor = 20;
 
-bool Stopping(const StopRequest& stop) {
-  return stop && stop();
-}
-
 }  // namespace
 
 DelayTimes CalibrateDelay(const TickClock& clock) {
@@ -52,9 +48,14 @@ bool SerialLink::SendByte(int value) {
 
 int SerialLink::ReadBefore(std::int64_t deadline, const StopRequest& stop, bool& stopped) {
   for (;;) {
-    if (Stopping(stop)) {
-      stopped = true;
-      return kNoByte;
+    // Asked once a tick however fast other bytes come: the question may cost a screen
+    // refresh.
+    if (stop && clock_.Now() >= nextStopQuestion_) {
+      nextStopQuestion_ = clock_.Now() + clock_.TickLength();
+      if (stop()) {
+        stopped = true;
+        return kNoByte;
+      }
     }
     const std::int64_t left = deadline - clock_.Now();
     if (left <= 0) return kNoByte;
@@ -67,6 +68,7 @@ int SerialLink::WaitForStart(const StopRequest& stop) {
   // The limit counts tick edges from the tick the wait began in.
   const std::int64_t deadline = clock_.StartOfTick(clock_.Ticks() + kStartLimitTicks);
   int state = 0;  // bytes of the start sequence seen
+  nextStopQuestion_ = 0;
   bool stopped = false;
   for (;;) {
     const int b = ReadBefore(deadline, stop, stopped);

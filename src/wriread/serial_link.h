@@ -85,6 +85,7 @@ class SerialLink {
   DelayTimes delays_;
   bool scheduled_ = false;
   std::int64_t nextByteAt_ = 0;  // when the next byte is due, on the schedule
+  std::int64_t nextStopQuestion_ = 0;
 };
 
 // A port opened for a transfer: the device, or why it did not open. The device is

@@ -3,6 +3,9 @@
 // saved.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <string>
 
 #include "e2e/tmux_session.h"
@@ -91,6 +94,17 @@ TEST_F(RadioE2eTest, ReadThenSaveTheRadiosData) {
   EXPECT_EQ(saved.data.channel[2].rxFrequency, 451.5);
   EXPECT_EQ(saved.data.channel[3].rxFrequency, 460.25);
   EXPECT_EQ(saved.data.channel[4].rxFrequency, 0.0);
+}
+
+TEST(RadioCommandLine, APortNamedForADeviceThatIsNotThereIsRefused) {
+  const std::string run = BuiltProgram("veldaru") + " --com1 /dev/veldaru-none </dev/null 2>&1";
+  FILE* out = popen(run.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  char line[200] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
+  EXPECT_EQ(WEXITSTATUS(pclose(out)), 1);
+  EXPECT_EQ(std::string(line),
+            "veldaru: /dev/veldaru-none: no such serial device (ls -l /dev/serial/by-id/)\n");
 }
 
 }  // namespace
