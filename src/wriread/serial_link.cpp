@@ -19,7 +19,7 @@ constexpr std::uint8_t kStart3 = 0x80;
 // How far past its time a byte may go out and the schedule still stand: the ordinary
 // lateness of a wake-up (tens of microseconds) keeps it, so the pace does not drift;
 // a hold-up beyond a twentieth of the pause starts it again.
-constexpr int kLateLimitDivisor = 20;
+constexpr int kLateLimitDivisor = 100;
 
 }  // namespace
 
