@@ -229,7 +229,8 @@ std::vector<std::string> AlertLines(std::string_view text);
 // scrolls when they do not fit. Up, Down, Page Up, Page Down, Home and End move the
 // highlight, a letter moves it to the next item starting with it, Enter or a click on
 // an item chooses, Esc or a click outside the box cancels. Returns the item's number
-// 1..count, 0 when cancelled.
+// 1..count, 0 when cancelled. An item too long for the box shows its start and its end
+// with a "~" between them ("REPEAT~TH.DAT").
 int PickFromList(const std::vector<std::string>& items, int count, int width);
 
 // ---- The menu bar on screen row 1 ----

@@ -98,6 +98,34 @@ int KeyOfCsi(const std::string& params, int finalByte) {
   }
 }
 
+int KeyOfSs3(int finalByte) {
+  switch (finalByte) {
+    case 'A':
+      return kKeyUp;
+    case 'B':
+      return kKeyDown;
+    case 'C':
+      return kKeyRight;
+    case 'D':
+      return kKeyLeft;
+    case 'H':
+      return kKeyHome;
+    case 'F':
+      return kKeyEnd;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return kKeyF1 + (finalByte - 'P');
+    default:
+      return 0;
+  }
+}
+
+int KeyOfLinuxFunction(int finalByte) {
+  return finalByte >= 'A' && finalByte <= 'E' ? kKeyF1 + (finalByte - 'A') : 0;
+}
+
 bool MousePressOf(const std::string& params, int finalByte, Event& event) {
   if (finalByte != 'M') return false;
   const std::vector<int> numbers = Numbers(params);
@@ -122,6 +150,13 @@ void KeyParser::FinishMouse(int finalByte, std::vector<Event>& out) {
   if (MousePressOf(params_, finalByte, event)) out.push_back(event);
 }
 
+void KeyParser::Start(State state, std::int64_t nowMs) {
+  state_ = state;
+  since_ = nowMs;
+  params_.clear();
+  overlong_ = false;
+}
+
 void KeyParser::Feed(int code, std::int64_t nowMs, std::vector<Event>& out) {
   if (state_ != kIdle && nowMs - since_ >= delayMs_) Expire(nowMs, out);
   switch (state_) {
@@ -129,24 +164,46 @@ void KeyParser::Feed(int code, std::int64_t nowMs, std::vector<Event>& out) {
       break;
     case kEscape:
       state_ = kIdle;
+      if (code == 'O') {
+        Start(kSs3, nowMs);  // an xterm key, or Alt+O
+        return;
+      }
       if (IsLetterOrDigit(code)) {
         out.push_back(KeyEvent(code, true));
         return;
       }
       if (code == '[') {
-        state_ = kCsi;
-        since_ = nowMs;
-        params_.clear();
-        overlong_ = false;
+        Start(kCsi, nowMs);
         return;
       }
       out.push_back(KeyEvent(kKeyEsc));
       break;  // the code stands for itself
+    case kSs3: {
+      state_ = kIdle;
+      const int key = KeyOfSs3(code);
+      if (key != 0) {
+        out.push_back(KeyEvent(key));
+        return;
+      }
+      out.push_back(KeyEvent('O', true));
+      break;  // the code stands for itself
+    }
+    case kLinuxFunction: {
+      state_ = kIdle;
+      const int key = KeyOfLinuxFunction(code);
+      if (key != 0) out.push_back(KeyEvent(key));
+      if (code >= 0x40 && code <= 0x7E) return;  // the sequence's end, a key or none
+      break;                                     // broken off: take the code afresh
+    }
     case kCsi:
     case kMouse:
       since_ = nowMs;
       if (state_ == kCsi && params_.empty() && code == '<') {
         state_ = kMouse;
+        return;
+      }
+      if (state_ == kCsi && params_.empty() && code == '[') {
+        state_ = kLinuxFunction;
         return;
       }
       if (code >= 0x20 && code <= 0x3F) {
@@ -168,15 +225,11 @@ void KeyParser::Feed(int code, std::int64_t nowMs, std::vector<Event>& out) {
       break;
   }
   if (code == kKeyEsc) {
-    state_ = kEscape;
-    since_ = nowMs;
+    Start(kEscape, nowMs);
     return;
   }
   if (code == kInputMouseIntro) {
-    state_ = kMouse;
-    since_ = nowMs;
-    params_.clear();
-    overlong_ = false;
+    Start(kMouse, nowMs);
     return;
   }
   out.push_back(KeyEvent(code));
@@ -185,6 +238,7 @@ void KeyParser::Feed(int code, std::int64_t nowMs, std::vector<Event>& out) {
 void KeyParser::Expire(std::int64_t nowMs, std::vector<Event>& out) {
   if (state_ == kIdle || nowMs - since_ < delayMs_) return;
   if (state_ == kEscape) out.push_back(KeyEvent(kKeyEsc));
+  if (state_ == kSs3) out.push_back(KeyEvent('O', true));
   state_ = kIdle;
 }
 
