@@ -108,6 +108,17 @@ TEST_F(ProgramTest, ATerminationSignalInADialogEndsTheProgram) {
   ExpectEndedWithTerminalRestored(*program, "[exit 143]");
 }
 
+// A window too small for the screen shows the notice, whatever LINES and COLUMNS left
+// in the environment say; Ctrl-X twice there leaves, the terminal restored.
+TEST_F(ProgramTest, AWindowTooSmallShowsTheNoticeAndCtrlXTwiceLeaves) {
+  TmuxSession program("LINES=25 COLUMNS=80 " + BuiltProgram("veldaru"), dir.path(), 60, 20);
+  ASSERT_TRUE(program.WaitFor("VELDARU/V needs 80 x 24 or more.")) << program.LastScreen();
+  program.Keys({"C-x"});
+  ASSERT_TRUE(program.WaitFor("Leave VELDARU/V without saving?")) << program.LastScreen();
+  program.Keys({"C-x"});
+  ExpectEndedWithTerminalRestored(program, "[exit 0]");
+}
+
 int RunProgram(const std::string& args) {
   const int status = std::system((BuiltProgram("veldaru") + " " + args + " 2>/dev/null").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
