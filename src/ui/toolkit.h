@@ -17,7 +17,8 @@
 //     Backspace or Delete as the first key clears it. Any cursor key ends that.
 //   - A character types over the one under the cursor and moves the cursor on; at the
 //     end of a text shorter than the field it is appended. A full field refuses more
-//     (bell), as does a character the mode does not take.
+//     (bell), as does a character the mode does not take; a burst of refused keys (a
+//     paste, a held key) rings the bell once.
 //   - Left and Right move the cursor inside the text. Backspace deletes the character
 //     before the cursor, Delete the one under it; the rest closes up.
 //   - Mode 1 takes the digits 0-9. Mode 4 takes every printable character and turns

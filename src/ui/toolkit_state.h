@@ -112,7 +112,7 @@ struct Toolkit {
   int lastField = 0;
   MenuBarState menu;
   bool lastKeyRefused = false;  // the event before this one was a key refused
-  bool inBurst = false;         // this event came without a pause after the one before
+  bool inBurst = false;         // this event follows a refused key without a pause
 };
 
 Toolkit& State();

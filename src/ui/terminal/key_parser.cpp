@@ -40,12 +40,8 @@ std::vector<int> Numbers(const std::string& params) {
   return numbers;
 }
 
-}  // namespace
-
-int KeyOfCsi(const std::string& params, int finalByte) {
-  const std::vector<int> numbers = Numbers(params);
-  if (numbers.empty() && !params.empty()) return 0;
-  const int first = numbers.empty() ? 0 : numbers[0];
+// The arrows, Home and End by the final letter that both "Esc [" and "Esc O" end them with.
+int CursorKeyOf(int finalByte) {
   switch (finalByte) {
     case 'A':
       return kKeyUp;
@@ -59,13 +55,20 @@ int KeyOfCsi(const std::string& params, int finalByte) {
       return kKeyHome;
     case 'F':
       return kKeyEnd;
-    case 'Z':
-      return kKeyBackTab;
-    case '~':
-      break;
     default:
       return 0;
   }
+}
+
+}  // namespace
+
+int KeyOfCsi(const std::string& params, int finalByte) {
+  const std::vector<int> numbers = Numbers(params);
+  if (numbers.empty() && !params.empty()) return 0;
+  const int first = numbers.empty() ? 0 : numbers[0];
+  if (const int key = CursorKeyOf(finalByte)) return key;
+  if (finalByte == 'Z') return kKeyBackTab;
+  if (finalByte != '~') return 0;
   switch (first) {
     case 1:
     case 7:
@@ -99,27 +102,8 @@ int KeyOfCsi(const std::string& params, int finalByte) {
 }
 
 int KeyOfSs3(int finalByte) {
-  switch (finalByte) {
-    case 'A':
-      return kKeyUp;
-    case 'B':
-      return kKeyDown;
-    case 'C':
-      return kKeyRight;
-    case 'D':
-      return kKeyLeft;
-    case 'H':
-      return kKeyHome;
-    case 'F':
-      return kKeyEnd;
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      return kKeyF1 + (finalByte - 'P');
-    default:
-      return 0;
-  }
+  if (const int key = CursorKeyOf(finalByte)) return key;
+  return finalByte >= 'P' && finalByte <= 'S' ? kKeyF1 + (finalByte - 'P') : 0;
 }
 
 int KeyOfLinuxFunction(int finalByte) {
