@@ -119,6 +119,20 @@ TEST_F(ProgramTest, AWindowTooSmallShowsTheNoticeAndCtrlXTwiceLeaves) {
   ExpectEndedWithTerminalRestored(program, "[exit 0]");
 }
 
+// A terminal type without cursor addressing is refused as an unknown one is, instead of
+// a blank screen with the program running blind.
+TEST_F(ProgramTest, ATerminalThatCannotShowTheScreenIsRefused) {
+  for (const char* term : {"dumb", "no-such-terminal"}) {
+    SCOPED_TRACE(term);
+    TmuxSession program(std::string("TERM=") + term + " " + BuiltProgram("veldaru"), dir.path());
+    ASSERT_TRUE(program.WaitFor("[exit 1]")) << program.LastScreen();
+    EXPECT_NE(program.LastScreen().find(
+                  "veldaru: The terminal type is unknown or cannot show the screen (see TERM)."),
+              std::string::npos)
+        << program.LastScreen();
+  }
+}
+
 int RunProgram(const std::string& args) {
   const int status = std::system((BuiltProgram("veldaru") + " " + args + " 2>/dev/null").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -100,7 +100,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Start(std::FILE* out, std::FIL
   backend->utf8_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 
   constexpr const char* kUnknownType =
-      "The terminal type is unknown or cannot show the screen (see the TERM variable).";
+      "The terminal type is unknown or cannot show the screen (see TERM).";
   if (!CanShowTheScreen(term, outFd)) return fail(kUnknownType);
   SaveTerminalState(inFd);
   // The size is the terminal's own, never LINES and COLUMNS of the environment, which
