@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/help_screens.h"
+#include "dialogs/help_screens.h"
 #include "ui/headless/headless.h"
 #include "ui/toolkit.h"
 

@@ -35,7 +35,5 @@ void ChooseDataFile();
 // asks before an existing file is replaced. 1: enter a name again; 2: write fileName.
 int CheckSaveFileName();
 
-// Shows an alert of the file commands; the number of the button chosen.
-int ShowFileAlert(const Alert& alert);
 
 }  // namespace veldaru

@@ -1,11 +1,12 @@
 // The list of data files from which Load and Delete pick one, and the Delete command.
 #include <string>
 
+#include "dialogs/alerts.h"
+#include "dialogs/dialog_helpers.h"
 #include "files/file_alerts.h"
 #include "files/file_commands.h"
 #include "platform/files.h"
 #include "programming/programming_data.h"
-#include "shell/dialog_helpers.h"
 #include "ui/toolkit.h"
 
 namespace veldaru {
@@ -35,7 +36,7 @@ void ChooseDataFile() {
     // it holds no data file the program can use.
     const Alert diskError = ListErrorAlert(list.result.kind);
     if (!diskError.text.empty()) {
-      ShowFileAlert(diskError);
+      ShowAlert(diskError);
       return;
     }
     working.fileName = kNoFile;
@@ -50,13 +51,13 @@ void DeleteDataFile() {
   ShowWaitWindow("....Loading file names....", "Please Wait", "");
   ChooseDataFile();
   if (working.fileName == kNoFile) {
-    ShowFileAlert(NoDataFileAlert());
+    ShowAlert(NoDataFileAlert());
     return;
   }
   if (working.fileName.empty()) return;
-  if (ShowFileAlert(DeleteQuestionAlert(working.fileName)) != 1) return;
+  if (ShowAlert(DeleteQuestionAlert(working.fileName)) != 1) return;
   const FileResult deleted = DeleteFile(working.fileName);
-  if (!deleted.ok()) ShowFileAlert(DeleteErrorAlert(deleted.kind, working.fileName));
+  if (!deleted.ok()) ShowAlert(DeleteErrorAlert(deleted.kind, working.fileName));
 }
 
 }  // namespace veldaru

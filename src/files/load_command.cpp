@@ -1,11 +1,12 @@
 // Load (F4): a data file chosen from the list replaces the programming data in memory.
 // The whole file is read and checked first; the data changes only when all of it was
 // read well.
+#include "dialogs/alerts.h"
+#include "dialogs/dialog_helpers.h"
 #include "files/data_file_io.h"
 #include "files/file_alerts.h"
 #include "files/file_commands.h"
 #include "programming/programming_data.h"
-#include "shell/dialog_helpers.h"
 #include "ui/toolkit.h"
 
 namespace veldaru {
@@ -23,11 +24,11 @@ void ShowReadFailure(const FileResult& file) {
   if (file.kind == kFileNotFound) return;
   const Alert diskError = ReadErrorAlert(file.kind, working.fileName);
   if (diskError.text.empty()) {
-    ShowFileAlert(DamagedFileAlert());
+    ShowAlert(DamagedFileAlert());
     return;
   }
   working.ioFailed = 1;
-  ShowFileAlert(diskError);
+  ShowAlert(diskError);
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ void LoadDataFile() {
   ShowWaitWindow(kLoading, kPleaseWait, "");
   ChooseDataFile();
   if (working.fileName == kNoFile) {
-    ShowFileAlert(NoDataFileAlert());
+    ShowAlert(NoDataFileAlert());
     return;
   }
   if (working.fileName.empty()) return;
@@ -56,10 +57,10 @@ void LoadDataFile() {
       programmingData = read.parsed.data;
       return;
     case kDataFileNotThisRadio:
-      ShowFileAlert(NotThisRadioAlert());
+      ShowAlert(NotThisRadioAlert());
       return;
     default:
-      ShowFileAlert(DamagedFileAlert());
+      ShowAlert(DamagedFileAlert());
       return;
   }
 }

@@ -3,14 +3,16 @@
 // only when complete, so Esc or a failure keeps the earlier file as it was.
 #include <string>
 
+#include "dialogs/alerts.h"
+#include "dialogs/declared_dialog.h"
+#include "dialogs/dialog_helpers.h"
+#include "dialogs/help_screens.h"
 #include "files/data_file_io.h"
 #include "files/file_alerts.h"
 #include "files/file_commands.h"
 #include "files/file_names.h"
 #include "platform/files.h"
 #include "programming/programming_data.h"
-#include "shell/dialog_helpers.h"
-#include "shell/help_screens.h"
 #include "ui/toolkit.h"
 
 namespace veldaru {
@@ -20,47 +22,25 @@ namespace {
 constexpr int kHelpTopic = 7;
 
 constexpr int kNameField = 1;
-constexpr int kButtons = 3;
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
 constexpr int kHelp = 3;
 
-constexpr int kNameRow = 2;
-constexpr int kNameCol = 27;
 constexpr int kFirstNameLength = 8;
 constexpr int kNextNameLength = 12;  // after a name was refused
 
-struct ButtonText {
-  const char* label;
-  int col;
+constexpr int kRules[] = {4};
+constexpr DialogText kTexts[] = {{0, 7, "SAVE DATA UNDER FILE NAME"}};
+// number, edit field row, column and length, input mode, point; label row, column, text
+constexpr DialogField kFields[] = {
+    {kNameField, 2, 27, kFirstNameLength, ui::kModeUpperText, 0, 2, 3, "Enter the file name  :"},
 };
-constexpr ButtonText kButtonTexts[kButtons] = {{"OK", 5}, {"Cancel", 15}, {"Help", 29}};
-constexpr int kButtonRow = 5;
-
-void OpenSaveWindow(int handle) {
-  ui::OpenDialogWindow(handle, 8, 10, 12, 50, 0, 7, 0, 7, 15, 0, 0, 0, 1, 1, "");
-  ui::PlaceText(0, 7);
-  ui::PutText(ui::kPutCut, "SAVE DATA UNDER FILE NAME");
-  ui::DrawRule(4);
-  ui::PlaceText(kNameRow, 3);
-  ui::PutText(ui::kPutCut, "Enter the file name  :");
-  ui::AddEditField(kNameField, working.fileName, kNameRow, kNameCol, 0, 0, kFirstNameLength,
-                   kFirstNameLength);
-  for (int b = 1; b <= kButtons; ++b) {
-    const ButtonText& t = kButtonTexts[b - 1];
-    ui::AddButton(b, b == kOk ? ui::kButtonDefault : ui::kButtonNormal, t.label, kButtonRow, t.col,
-                  kButtonRow, 0, ui::kPushButton);
-  }
-}
-
-// Takes the waiting keys: true at an Esc, the others are dropped.
-bool EscPressed() {
-  for (;;) {
-    const int key = ui::ReadKeyNoWait();
-    if (key == 0) return false;
-    if (key == ui::kKeyEsc) return true;
-  }
-}
+constexpr DialogButton kButtons[] = {
+    {kOk, "OK", 5, 5},
+    {kCancel, "Cancel", 5, 15},
+    {kHelp, "Help", 5, 29},
+};
+constexpr DialogTable kSaveDialog = {{8, 10, 12, 50}, kRules, kTexts, kFields, kButtons};
 
 void WriteUnderFileName() {
   // The file's line holds the blank that stands for an empty code; so does memory.
@@ -70,7 +50,7 @@ void WriteUnderFileName() {
   CloseWaitWindow();
   if (save.status == kSaveFailed) {
     working.ioFailed = 1;
-    ShowFileAlert(SaveErrorAlert(save.file.kind));
+    ShowAlert(SaveErrorAlert(save.file.kind));
   }
 }
 
@@ -80,10 +60,8 @@ void ShowSaveHelp() {
   ShowHelp(kHelpTopic);
 }
 
-// The dialog's state between events.
 struct SaveDialog {
-  int field = kNameField;
-  int button = 0;
+  DialogFocus focus;
   bool done = false;
 };
 
@@ -96,10 +74,9 @@ void ChooseOk(SaveDialog& d) {
     return;
   }
   ui::RemoveEditField(kNameField);
-  ui::AddEditField(kNameField, " ", kNameRow, kNameCol, 0, 0, kNextNameLength, kNextNameLength);
+  AddField(kSaveDialog, kNameField, " ", kNextNameLength);
   ui::SetButtonState(kOk, ui::kButtonDefault);
-  d.field = kNameField;
-  d.button = 0;
+  d.focus = DialogFocus{};
 }
 
 void Choose(SaveDialog& d, int button) {
@@ -123,46 +100,44 @@ int CheckSaveFileName() {
       working.fileName,
       [](const std::string& name) { return LookUpFileName(kCurrentDirectory, name); });
   if (decision.result == kAskAgain) {
-    if (!decision.alert.text.empty()) ShowFileAlert(decision.alert);
+    if (!decision.alert.text.empty()) ShowAlert(decision.alert);
     return kAskAgain;
   }
   working.fileName = decision.fileName;
   if (decision.result == kGoAhead) return kGoAhead;
-  return OverwriteAnswer(ShowFileAlert(decision.alert));
+  return OverwriteAnswer(ShowAlert(decision.alert));
 }
 
 void SaveDataFile() {
   working.ioFailed = 0;
   working.fileName = " ";
-  const int handle = ui::NewWindowHandle();
-  OpenSaveWindow(handle);
+  const int handle = OpenDialog(kSaveDialog);
+  if (handle == 0) return;
+  AddField(kSaveDialog, kNameField, working.fileName);
 
   SaveDialog d;
   while (!d.done) {
-    const int mode = d.field != 0 ? 4 : 0;
-    switch (ui::RunDialog(d.button, d.field, mode, 0)) {
+    const int event = RunDialogTurn(kSaveDialog, d.focus);
+    switch (event) {
       case ui::kEventField:
-        d.field = kNameField;
-        d.button = 0;
+        FocusClicked(kSaveDialog, d.focus, event);
         break;
       case ui::kEventEsc:
         d.done = true;
         break;
       case ui::kEventEnter:
-        // Enter does what the default button does; none (kButtons + 1) means Help.
-        Choose(d, DefaultButton(kButtons));
+        // Enter does what the default button does; none (n + 1) means Help.
+        Choose(d, DefaultButton(ButtonCount(kSaveDialog)));
         break;
       case ui::kEventButton:
-        DefaultButton(kButtons);
-        d.button = ui::DialogEvent(1);
-        d.field = 0;
-        Choose(d, d.button);
+        FocusClicked(kSaveDialog, d.focus, event);
+        Choose(d, d.focus.button);
         break;
       case ui::kEventTab:
-        FocusNext(d.field, d.button, kButtons);
+        TabFocus(kSaveDialog, d.focus);
         break;
       case ui::kEventShiftTab:
-        FocusPrevious(d.field, d.button, kButtons);
+        ShiftTabFocus(kSaveDialog, d.focus);
         break;
       default:
         break;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "programming/frequency.h"
+#include "programming/messages.h"
 #include "programming/value_tables.h"
 
 namespace veldaru {
@@ -191,12 +192,10 @@ ChannelCheck ValidateChannel(const WorkingChannel& w, const ProgrammingData& dat
   if (w.aniEmergency == kEmergency && TrimBlanks(w.emergencyCode).empty()) {
     // The twelfth setting of either model: ANI/emergency on the ZQ118, the emergency code
     // on the WM5270.
-    return Fail(12, "Please enter the EMERGENCY code", {18, 14, 20, 66});
+    return {12, *NumberedMessage(kEmergencyCodeMessage)};
   }
   if (w.aniEmergency == kAni && TrimBlanks(data.common.aniCode).empty()) {
-    return Fail(AniEmergencySetting(data.radioModel),
-                "Please enter the ANI code in the|Common Data menu before select ANI",
-                {18, 14, 21, 70});
+    return {AniEmergencySetting(data.radioModel), *NumberedMessage(kAniCodeMessage)};
   }
   return {};
 }

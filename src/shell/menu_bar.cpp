@@ -3,9 +3,13 @@
 #include <array>
 #include <string_view>
 
+#include "dialogs/alerts.h"
+#include "dialogs/help_screens.h"
+#include "editors/common_editors.h"
 #include "files/file_commands.h"
+#include "printing/print_report.h"
 #include "programming/alert.h"
-#include "shell/help_screens.h"
+#include "programming/messages.h"
 #include "ui/backend.h"
 #include "ui/toolkit.h"
 
@@ -98,37 +102,6 @@ constexpr Shortcut kShortcuts[] = {
 constexpr std::array<int, 7> kMonochromeMenuColours = {0, 7, 15, 8, 7, 0, 15};
 constexpr std::array<int, 7> kColourMenuColours = {0, 7, 4, 8, 15, 0, 12};
 
-struct Message {
-  std::string_view text;
-  Rect box;
-  std::array<std::string_view, 3> labels;
-};
-
-// Messages 3 to 7, in centred alert boxes.
-constexpr Message kMessages[] = {
-    {"Clear data of all groups|"
-     "Or|"
-     "Clear data of only one group|",
-     {8, 9, 13, 71},
-     {"All Group", "One Group", "Cancel"}},
-    {"Total channels in all groups|"
-     "must not be greater than 200 channels|",
-     {18, 18, 21, 62},
-     {"OK", "", ""}},
-    {"The number of channels in a group must be|"
-     "greater than 11 and less than 100.|",
-     {18, 14, 21, 66},
-     {"OK", "", ""}},
-    {"Please enter the EMERGENCY code", {18, 14, 20, 66}, {"OK", "", ""}},
-    {"Please enter the ANI code in the|"
-     "Common Data menu before select ANI",
-     {18, 14, 21, 70},
-     {"OK", "", ""}},
-};
-constexpr int kFirstMessage = 3;
-constexpr int kLastMessage = 7;
-
-constexpr int kClearQuestion = 3;
 constexpr int kMainHelpTopic = 1;
 
 void DefinePortItems() {
@@ -158,7 +131,8 @@ void DispatchFile(int item) {
     case 3:
       DeleteDataFile();
       break;
-    case 4:  // Print: PrintReport() -- comes with the printed report
+    case 4:
+      PrintReport();
       break;
     case 6:
       ShowHelp(kMainHelpTopic);
@@ -193,14 +167,15 @@ void DispatchData(int item) {
     case 1:  // Copy: CopyData(1) -- comes with copy and erase
       break;
     case 2: {
-      const int answer = ShowMessage(kClearQuestion);
+      const int answer = ShowMessage(kClearQuestionMessage);
       // Erase: EraseData(answer) for 1 (all groups) and 2 (one group) -- comes with copy and erase
       (void)answer;
       break;
     }
     case 3:  // Channel Data: while (PickGroup() != 0) EditChannels() -- comes with the editor
       break;
-    case 4:  // Common Data: EditCommonData() -- comes with the editor
+    case 4:
+      EditCommonData();
       break;
     default:
       break;
@@ -251,14 +226,6 @@ void DispatchMenuChoice() {
     default:  // menus 2 and 8 hold no items
       break;
   }
-}
-
-int ShowMessage(int n) {
-  working.helpTopic = static_cast<Int16>(n);
-  if (n < kFirstMessage || n > kLastMessage) return 0;
-  const Message& m = kMessages[n - kFirstMessage];
-  return ui::ShowAlertBox(ui::kAlertCentre, m.text, m.box.top, m.box.left, m.box.bottom,
-                          m.box.right, m.labels[0], m.labels[1], m.labels[2]);
 }
 
 }  // namespace veldaru

@@ -1,5 +1,4 @@
-// The menu bar on the top row, its dispatch of menu choices to the commands, and the
-// numbered message boxes.
+// The menu bar on the top row and its dispatch of menu choices to the commands.
 #pragma once
 
 #include "programming/programming_data.h"
@@ -24,8 +23,5 @@ void SetBandMarks(int freqBand);
 // Runs the command of the menu choice last reported by the menu bar.
 void DispatchMenuChoice();
 
-// Message box n (3 to 7) and the number of the button chosen; 0 for any other n. n is
-// working.helpTopic from then on.
-int ShowMessage(int n);
 
 }  // namespace veldaru

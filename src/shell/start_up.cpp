@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "dialogs/alerts.h"
 #include "files/display_config.h"
 #include "files/file_alerts.h"
 #include "files/file_commands.h"
@@ -85,7 +86,7 @@ void WriteDisplayConfig() {
   const FileResult result = StoreDisplayMode(kCurrentDirectory, working.colourDisplay);
   if (result.ok()) return;
   working.ioFailed = 1;
-  ShowFileAlert(SaveErrorAlert(result.kind));
+  ShowAlert(SaveErrorAlert(result.kind));
 }
 
 void ApplyColourMode() {

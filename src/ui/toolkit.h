@@ -198,6 +198,7 @@ constexpr int kEventMenu = 20;   // a menu choice, pending in MenuQuery (windows
 constexpr int kEventPlus = 21;   // mode 6 only
 constexpr int kEventMinus = 22;  // mode 6 only
 
+// Input modes: ui/edit_buffer.h (kModeButtons ... kModeKeysOnly).
 // Runs the current window's input until an event and returns its code. button and
 // field are the focus as the dialog keeps it (0 for none); the focused field takes the
 // typing of inputMode, pointPos being the point's place in mode 3. The focus is the

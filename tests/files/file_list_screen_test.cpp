@@ -7,11 +7,13 @@
 
 #include "file_screen_fixture.h"
 #include "files/file_commands.h"
+#include "support/screen_case.h"
 
 namespace veldaru {
 namespace {
 
 using namespace ui::headless;
+using veldaru::testing::ExpectAlertShown;
 
 using FileListTest = FileScreenTest;
 
@@ -37,7 +39,7 @@ TEST_F(FileListTest, ChoosingSetsTheFileName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fileName);
     StartHeadless();
-    for (const std::string& k : c.keys) Keys(k);
+    QueueKeyList(c.keys);
     working.fileName = "SOMETHING";
     ChooseDataFile();
     EXPECT_EQ(working.fileName, c.fileName);
@@ -62,7 +64,7 @@ TEST_F(FileListTest, LongNamesAreCutInTheListOnly) {
 
 TEST_F(FileListTest, DeleteWithNoDataFile) {
   ASSERT_TRUE(RunUntilInputWait(DeleteDataFile));
-  EXPECT_TRUE(Shows("No data file exist"));
+  ExpectAlertShown(MakeAlert("No data file exist", {6, 18, 9, 62}, "Cancel"));
   EXPECT_FALSE(Shows("....Loading file names...."));
 }
 
@@ -72,7 +74,8 @@ TEST_F(FileListTest, DeleteAsksFirst) {
   dir.Put("B.DAT", "b");
   Keys("Down", "Enter");
   ASSERT_TRUE(RunUntilInputWait(DeleteDataFile));
-  EXPECT_TRUE(Shows("Do you really want to delete B.DAT ?"));
+  ExpectAlertShown(
+      MakeAlert("Do you really want to delete B.DAT ?|", {6, 15, 9, 65}, "OK", "Cancel"));
   EXPECT_FALSE(Shows("....Loading file names...."));
 
   const struct {
@@ -87,7 +90,7 @@ TEST_F(FileListTest, DeleteAsksFirst) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.keys));
     StartHeadless();
-    for (const std::string& k : c.keys) Keys(k);
+    QueueKeyList(c.keys);
     EXPECT_FALSE(RunUntilInputWait(DeleteDataFile));
     EXPECT_EQ(ui::CurrentWindow(), 0);
     EXPECT_EQ(dir.Entries(), c.left);

@@ -41,7 +41,7 @@ TEST_F(AlertBoxTest, TheButtonChosen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.labels[0]) + "/" + c.labels[1] + "/" + c.labels[2] + " " +
                  c.keys.front());
-    for (const std::string& k : c.keys) Keys(k);
+    QueueKeyList(c.keys);
     EXPECT_EQ(ShowAlertBox(4, "Message|", 8, 20, 11, 60, c.labels[0], c.labels[1], c.labels[2]),
               c.chosen);
     EXPECT_EQ(Headless().Pending(), 0);

@@ -59,7 +59,7 @@ TEST_F(ListBoxTest, KeysAndClicks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.front());
-    for (const std::string& k : c.keys) Keys(k);
+    QueueKeyList(c.keys);
     EXPECT_EQ(PickFromList(names, 130, 14), c.chosen);
   }
   Keys("PgDn");

@@ -77,7 +77,7 @@ TEST_F(MenuBarTest, ChoicesByKeys) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.front() + (c.keys.size() > 1 ? " " + c.keys[1] : ""));
-    for (const std::string& k : c.keys) Keys(k);
+    QueueKeyList(c.keys);
     EXPECT_EQ(Poll(), c.choice);
     EXPECT_EQ(Headless().Pending(), 0);
   }

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/backend.h"
 #include "ui/toolkit.h"
@@ -91,6 +92,10 @@ template <typename... Names>
 void Keys(const Names&... names) {
   QueueKeys({std::string_view(names)...});
 }
+
+// Queues each key name of a list (or the characters of a text) in turn; "Click ROW COL"
+// queues a left-button click at that screen position.
+void QueueKeyList(const std::vector<std::string>& keys);
 
 // A pause in the typing before the keys queued next: until one, the script's events come
 // as one burst, as a paste does.

@@ -1,4 +1,4 @@
-#include "shell/show_value.h"
+#include "dialogs/show_value.h"
 
 #include <gtest/gtest.h>
 
@@ -57,51 +57,38 @@ TEST_F(ShowValueTest, NeverRunsPastTheWindowsRightEdge) {
   EXPECT_EQ(Window(7, 1, 5), "     ");
 }
 
-TEST(LabelOf, NamesAndPlacesByFamilyModelAndTone) {
-  struct Case {
-    int family, field, model, toneType;
-    LabelPlace place;
-  };
-  const Case cases[] = {
-      {kChannelCountLabels, 9, kZq118, 0, {12, 10, " Group 9"}},
-      {kCommonDataLabels, 1, kZq118, 0, {2, 3, "Battery Save Timer"}},
-      {kCommonDataLabels, 1, kWm5270, 0, {2, 3, "Time Out Timer"}},
-      {kCommonDataLabels, 10, kZq118, 0, {2, 41, "EDIT"}},
-      {kCommonDataLabels, 10, kWm5270, 0, {}},
-      {kCommonDataLabels, 12, kWm5270, 0, {6, 41, "EDIT"}},
-      {kCommonDataLabels, 8, kWm5270, 0, {}},
-      {kBatterySaveLabels, 3, kZq118, 0, {4, 3, "RESUME Time"}},
-      {kTimeOutTimerLabels, 2, kWm5270, 0, {3, 3, "TX Inhibit  Time"}},
-      {kDtmfLabels, 3, kZq118, 0, {5, 8, "Tone On"}},
-      {kChannelDataLabels, 11, kZq118, 0, {13, 3, "TX Low Power"}},
-      {kChannelDataLabels, 11, kWm5270, 0, {13, 3, "ANI/Emergency"}},
-      {kChannelDataLabels, 13, kWm5270, 0, {}},
-      {kChannelDataLabels, 14, kZq118, kCtcss, {4, 51, "RX Tone"}},
-      {kChannelDataLabels, 15, kZq118, kCtcss, {6, 51, "TX Tone"}},
-      {kChannelDataLabels, 15, kWm5270, kDcsNonInvert, {6, 51, "DCS Code"}},
-      {kChannelDataLabels, 14, kZq118, kNoTone, {}},
-      {7, 1, kZq118, 0, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.family) + "/" + std::to_string(c.field));
-    const LabelPlace p = LabelOf(c.family, c.field, c.model, c.toneType);
-    EXPECT_EQ(p.name, c.place.name);
-    if (!c.place.name.empty()) {
-      EXPECT_EQ(p.row, c.place.row);
-      EXPECT_EQ(p.column, c.place.column);
-    }
-  }
-}
+// A family of two models: field 2 stands on another row for each, field 3 names the RX
+// tone or the DCS code at one place, field 4 has no name to mark.
+constexpr DialogField kFamily[] = {
+    {1, 3, 34, 8, 6, 0, 3, 3, "RX Frequency                :", "RX Frequency"},
+    {2, 13, 34, 5, 6, 0, 13, 3, "TX Low Power       [space]  :", "TX Low Power", kZq118},
+    {2, 13, 34, 9, 6, 0, 13, 3, "ANI/Emergency      [+/-]    :", "ANI/Emergency", kWm5270},
+    {3, 4, 68, 3, 6, 0, 4, 51, "", "RX Tone", kBothModels, true},
+    {4, 5, 34, 3, 6, 0, 5, 3, "Alphabet"},
+};
+constexpr DialogTable kFamilyTable = {{4, 2, 22, 77}, {}, {}, kFamily, {}};
 
-TEST_F(ShowValueTest, ShowLabelMarksTheFocusedFieldsName) {
-  ShowLabel(kHighlightColours, kChannelDataLabels, 14, kDcsInvert);
+TEST_F(ShowValueTest, ShowLabelMarksTheNameOfTheFocusedFieldOfTheModelInUse) {
+  ShowLabel(kHighlightColours, kFamilyTable, 1);
+  EXPECT_EQ(Window(3, 3, 14), "RX Frequency");
+  EXPECT_EQ(Background(6, 4), 0);
+  EXPECT_EQ(Background(6, 4 + 12), 7);  // the key hint and colon stay as they are
+  ShowLabel(kNormalColours, kFamilyTable, 1);
+  EXPECT_EQ(Background(6, 4), 7);
+
+  ShowLabel(kHighlightColours, kFamilyTable, 2);
+  EXPECT_EQ(Window(13, 3, 14), "TX Low Power");
+  programmingData.radioModel = kWm5270;
+  ShowLabel(kHighlightColours, kFamilyTable, 2);
+  EXPECT_EQ(Window(13, 3, 15), "ANI/Emergency");
+
+  ShowLabel(kHighlightColours, kFamilyTable, 3, "DCS Code");
   EXPECT_EQ(Window(4, 51, 58), "DCS Code");
   EXPECT_EQ(Background(7, 52), 0);
-  ShowLabel(kNormalColours, kChannelDataLabels, 14, kDcsInvert);
-  EXPECT_EQ(Background(7, 52), 7);
-  programmingData.radioModel = kWm5270;
-  ShowLabel(kHighlightColours, kChannelDataLabels, 11);
-  EXPECT_EQ(Window(13, 3, 15), "ANI/Emergency");
+
+  ShowLabel(kHighlightColours, kFamilyTable, 4);
+  ShowLabel(kHighlightColours, kFamilyTable, 9);
+  EXPECT_EQ(Window(5, 3, 10), std::string(8, ' '));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "shell/help_screens.h"
+#include "dialogs/help_screens.h"
 
 #include <string_view>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "shell/dialog_helpers.h"
+#include "dialogs/dialog_helpers.h"
 
 #include <gtest/gtest.h>
 
