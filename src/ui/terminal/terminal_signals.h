@@ -13,7 +13,8 @@ namespace veldaru::ui {
 void SaveTerminalState(int inFd);
 
 // Installs the handlers: the stop signals (every signal that would end the process
-// without a core dump) and SIGTSTP note themselves and wake TerminalWakeFd(); the fatal
+// without a core dump, but for one that already has a handler of somebody else's) and
+// SIGTSTP note themselves and wake TerminalWakeFd(); the fatal
 // ones (those that would dump core) put back the saved settings, write restoreBytes to
 // outFd and take their course. False when it could not be armed.
 bool ArmTerminalSignals(int outFd, const std::string& restoreBytes);
