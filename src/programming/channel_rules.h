@@ -71,6 +71,12 @@ struct ChannelCheck {
 // data; changes nothing.
 ChannelCheck ValidateChannel(const WorkingChannel& w, const ProgrammingData& data);
 
+// The checks of a working copy that is copied onto another channel, in the copy's own
+// order: both bands, the alphabet, the emergency code (while EMERGENCY), a tone type
+// without its frequency, the timers, the lockout. A copy with RX frequency 0 is checked
+// too, not cleared.
+ChannelCheck CheckCopiedChannel(const WorkingChannel& w, const ProgrammingData& data);
+
 void ClearWorkingChannel(WorkingChannel& w);
 
 // A working copy whose RX frequency is 0: it stops being the emergency channel and is
