@@ -94,6 +94,15 @@ void Apply(Counts& c) {
   }
 }
 
+// Enter applies while OK is the highlighted button, and is Cancel otherwise.
+void Enter(Counts& c) {
+  if (ui::ButtonState(kOk) == ui::kButtonDefault) {
+    Apply(c);
+  } else {
+    c.done = true;
+  }
+}
+
 void OnField(Counts& c, int event) {
   const int n = ButtonCount(*c.table);
   switch (event) {
@@ -114,12 +123,7 @@ void OnField(Counts& c, int event) {
       }
       break;
     case ui::kEventEnter:
-      if (!FieldPasses(c)) break;
-      if (ui::ButtonState(kOk) == ui::kButtonDefault) {
-        Apply(c);
-      } else {
-        c.done = true;
-      }
+      if (FieldPasses(c)) Enter(c);
       break;
     case ui::kEventButton:
       if (ui::DialogEvent(1) == kCancel) {
@@ -147,11 +151,7 @@ void OnButton(Counts& c, int event) {
       ShiftTabFocus(*c.table, c.focus);
       break;
     case ui::kEventEnter:
-      if (ui::ButtonState(kOk) == ui::kButtonDefault) {
-        Apply(c);
-      } else {
-        c.done = true;
-      }
+      Enter(c);
       break;
     case ui::kEventButton:
       FocusClicked(*c.table, c.focus, event);

@@ -260,7 +260,10 @@ void StoreChannel(WorkingChannel& w, ProgrammingData& data, int group, int recor
     }
   }
 
-  ChannelRecord& r = data.channel[record];
+  WriteWorkingChannel(w, data.channel[record]);
+}
+
+void WriteWorkingChannel(const WorkingChannel& w, ChannelRecord& r) {
   r.rxFrequency = ParseFrequency(w.rxFrequency);
   r.txFrequency = ParseFrequency(w.txFrequency);
   r.rxToneType = w.rxToneType;

@@ -83,6 +83,10 @@ void ClearWorkingChannel(WorkingChannel& w);
 // cleared, to be stored like any other.
 void ClearUnprogrammedChannel(WorkingChannel& w, ProgrammingData& data);
 
+// The settings of a working copy written into a record as they stand: the texts parsed
+// and padded, the list settings as they are.
+void WriteWorkingChannel(const WorkingChannel& w, ChannelRecord& r);
+
 // Writes the working copy into record r of group g, with its emergency and priority
 // effects on the other records. The working copy loses an emergency code it may not
 // keep.

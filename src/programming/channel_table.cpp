@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "programming/frequency.h"
-
 namespace veldaru {
 
 namespace {
@@ -54,21 +52,8 @@ void CopyWorkingChannel(ProgrammingData& data, const WorkingChannel& w, int reco
   if (!IsRecord(record)) return;
   if (data.emergencyChannel == record) LetGoOfEmergencyChannel(data);
   ChannelRecord& r = data.channel[record];
-  r.rxFrequency = ParseFrequency(w.rxFrequency);
-  r.txFrequency = ParseFrequency(w.txFrequency);
-  r.rxToneType = w.rxToneType;
-  r.txToneType = w.txToneType;
-  r.rxTone = w.rxTone;
-  r.txTone = w.txTone;
-  r.txTimer = w.txTimer;
-  r.txInhibitTimer = w.txInhibitTimer;
-  r.lockOut = w.lockOut;
-  r.lowPower = w.lowPower;
-  r.aniEmergency = w.aniEmergency;
-  r.emergencyCode = w.emergencyCode;
+  WriteWorkingChannel(w, r);
   DropEmergencySetting(r);
-  r.priority = w.priority;
-  r.alphabet = w.alphabet;
 }
 
 int ChangeGroupCount(ProgrammingData& data, int groups) {

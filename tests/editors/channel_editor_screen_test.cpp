@@ -17,7 +17,6 @@ namespace {
 using namespace ui::headless;
 using testing::kReturns;
 using testing::kWaits;
-using testing::RunScreenCases;
 using testing::ScreenCase;
 
 // Rows of the fields on the screen.
@@ -37,10 +36,7 @@ const std::string kBlankLabel(29, ' ');
 class ChannelEditorTest : public EditorTest {
  protected:
   static void Run(const std::vector<ScreenCase>& cases, const std::function<void()>& prepare) {
-    RunScreenCases(cases, EditChannels, [&] {
-      StartFresh();
-      if (prepare) prepare();
-    });
+    EditorTest::Run(cases, EditChannels, prepare);
   }
   static std::string ButtonStates() {
     std::string s;

@@ -15,22 +15,10 @@ namespace {
 using namespace ui::headless;
 using testing::kReturns;
 using testing::kWaits;
-using testing::RunScreenCases;
 using testing::ScreenCase;
 
 class CopyEraseTest : public EditorTest {
  protected:
-  static void Run(const std::vector<ScreenCase>& cases, const std::function<void()>& command,
-                  const std::function<void()>& prepare) {
-    RunScreenCases(cases, command, [&] {
-      StartFresh();
-      prepare();
-    });
-  }
-  static int Mark(int r) {
-    const double f = programmingData.channel[r].rxFrequency;
-    return f == 0 ? 0 : static_cast<int>(f - 400);
-  }
   // Records first..last still hold their own marks (keep) or are cleared.
   static void ExpectRecords(int first, int last, bool kept) {
     for (int r = first; r <= last; ++r) EXPECT_EQ(Mark(r), kept ? r : 0) << "record " << r;

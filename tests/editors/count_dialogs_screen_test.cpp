@@ -15,27 +15,12 @@ namespace {
 using namespace ui::headless;
 using testing::kReturns;
 using testing::kWaits;
-using testing::RunScreenCases;
 using testing::ScreenCase;
 
-class CountDialogsTest : public EditorTest {
- protected:
-  static void Run(const std::vector<ScreenCase>& cases, void (*command)(),
-                  const std::function<void()>& prepare) {
-    RunScreenCases(cases, command, [&] {
-      StartFresh();
-      prepare();
-    });
-  }
-  static int RecordMark(int r) {
-    const double f = programmingData.channel[r].rxFrequency;
-    return f == 0 ? 0 : static_cast<int>(f - 400);
-  }
-};
+using CountDialogsTest = EditorTest;
 
 // The groups dialog: interior rows 8 to 12, columns 22 to 58.
 constexpr int kGroupsRow = 9;
-constexpr int kGroupsFieldCol = 52;
 
 TEST_F(CountDialogsTest, NumberOfGroups) {
   const std::vector<ScreenCase> cases = {
@@ -53,8 +38,8 @@ TEST_F(CountDialogsTest, NumberOfGroups) {
        [] {
          EXPECT_EQ(programmingData.layout.groupCount, 2);
          EXPECT_EQ(programmingData.layout.channelsInGroup[3], 0);
-         EXPECT_EQ(RecordMark(24), 24);
-         EXPECT_EQ(RecordMark(25), 0);
+         EXPECT_EQ(Mark(24), 24);
+         EXPECT_EQ(Mark(25), 0);
          EXPECT_EQ(programmingData.emergencyChannel, 0);  // it was channel 2 of group 3
          EXPECT_EQ(programmingData.emergencyGroup, 0);
        }},
@@ -177,15 +162,15 @@ TEST_F(CountDialogsTest, NumberOfChannelsMovesTheRecords) {
        kReturns,
        [] {
          EXPECT_EQ(programmingData.layout.channelsInGroup[1], 14);
-         EXPECT_EQ(RecordMark(12), 12);
-         EXPECT_EQ(RecordMark(13), 0);
-         EXPECT_EQ(RecordMark(14), 0);
-         EXPECT_EQ(RecordMark(15), 13);
-         EXPECT_EQ(RecordMark(26), 24);
+         EXPECT_EQ(Mark(12), 12);
+         EXPECT_EQ(Mark(13), 0);
+         EXPECT_EQ(Mark(14), 0);
+         EXPECT_EQ(Mark(15), 13);
+         EXPECT_EQ(Mark(26), 24);
          EXPECT_EQ(programmingData.emergencyChannel, 17);  // group 2's channel 3 went along
          EXPECT_EQ(programmingData.emergencyGroup, 2);
        }},
-      {"Esc moves nothing", {"14", "Esc"}, {}, kReturns, [] { EXPECT_EQ(RecordMark(15), 15); }},
+      {"Esc moves nothing", {"14", "Esc"}, {}, kReturns, [] { EXPECT_EQ(Mark(15), 15); }},
   };
   Run(cases, EditChannelCounts, [] {
     Groups({12, 12});
@@ -200,11 +185,11 @@ TEST_F(CountDialogsTest, NumberOfChannelsMovesTheRecords) {
        {},
        kReturns,
        [] {
-         EXPECT_EQ(RecordMark(12), 12);
-         EXPECT_EQ(RecordMark(13), 15);
-         EXPECT_EQ(RecordMark(24), 26);
-         EXPECT_EQ(RecordMark(25), 0);
-         EXPECT_EQ(RecordMark(26), 0);
+         EXPECT_EQ(Mark(12), 12);
+         EXPECT_EQ(Mark(13), 15);
+         EXPECT_EQ(Mark(24), 26);
+         EXPECT_EQ(Mark(25), 0);
+         EXPECT_EQ(Mark(26), 0);
        }},
   };
   Run(back, EditChannelCounts, [] {

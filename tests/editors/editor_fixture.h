@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "programming/programming_data.h"
+#include "support/screen_case.h"
 #include "ui/headless/headless.h"
 #include "ui/toolkit.h"
 
@@ -58,6 +61,21 @@ class EditorTest : public ::testing::Test {
   // Records numbered by their RX frequency (400 + r MHz), so that a move shows.
   static void NumberRecords(int last) {
     for (int r = 1; r <= last; ++r) programmingData.channel[r].rxFrequency = 400 + r;
+  }
+
+  // The record number a record's RX frequency marks (0 for a cleared record).
+  static int Mark(int r) {
+    const double f = programmingData.channel[r].rxFrequency;
+    return f == 0 ? 0 : static_cast<int>(f - 400);
+  }
+
+  // Each case run by command on fresh data that prepare (may be empty) sets up.
+  static void Run(const std::vector<testing::ScreenCase>& cases,
+                  const std::function<void()>& command, const std::function<void()>& prepare) {
+    testing::RunScreenCases(cases, command, [&] {
+      StartFresh();
+      if (prepare) prepare();
+    });
   }
 
   // True when the text stands between the columns of the row.
