@@ -4,6 +4,7 @@
 #include <array>
 
 #include "programming/programming_data.h"
+#include "ui/backend.h"
 #include "ui/toolkit.h"
 
 namespace veldaru {
@@ -40,6 +41,14 @@ void CloseWaitWindow() {
   if (working.waitWindow == 0) return;
   ui::CloseDialogWindow(working.waitWindow);
   working.waitWindow = 0;
+}
+
+bool EscPressed() {
+  for (;;) {
+    const int key = ui::ReadKeyNoWait();
+    if (key == 0) return false;
+    if (key == ui::kKeyEsc) return true;
+  }
 }
 
 int DefaultButton(int n) {

@@ -15,6 +15,10 @@ void ShowWaitWindow(std::string_view line1, std::string_view line2, std::string_
 // Closes the open wait window, if there is one.
 void CloseWaitWindow();
 
+// The Esc check of the long operations: takes the waiting keys without waiting; true at
+// an Esc (a stop request reads as one), the other keys are dropped.
+bool EscPressed();
+
 // The push button 1..n of the current window that is the default, made a normal
 // button; n + 1 when none is.
 int DefaultButton(int n);

@@ -42,15 +42,6 @@ constexpr DialogButton kButtons[] = {
 };
 constexpr DialogTable kSaveDialog = {{8, 10, 12, 50}, kRules, kTexts, kFields, kButtons};
 
-// Takes the waiting keys: true at an Esc, the others are dropped.
-bool EscPressed() {
-  for (;;) {
-    const int key = ui::ReadKeyNoWait();
-    if (key == 0) return false;
-    if (key == ui::kKeyEsc) return true;
-  }
-}
-
 void WriteUnderFileName() {
   // The file's line holds the blank that stands for an empty code; so does memory.
   if (programmingData.common.aniCode.empty()) programmingData.common.aniCode = " ";

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/printer.h"
+#include "printing/report_command.h"
 #include "shell/command_line.h"
 #include "shell/start_up.h"
 #include "ui/printable.h"
@@ -26,12 +28,15 @@ int main(int argc, char** argv) {
       return WriteImageCommand(line.input, line.output, std::cerr);
     case kDecodeImage:
       return DecodeImageCommand(line.input, line.output, line.force, std::cerr);
+    case kWriteReport:
+      return ReportCommand(line.input, std::cout, std::cerr);
     case kBadCommandLine:
       std::fputs(kUsageText, stderr);
       return 2;
     default:
       break;
   }
+  SelectPrinter(line.printer);
   std::string error;
   auto terminal = ui::StartTerminal(&error);
   if (!terminal) {

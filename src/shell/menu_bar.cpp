@@ -5,8 +5,10 @@
 
 #include "dialogs/alerts.h"
 #include "dialogs/help_screens.h"
+#include "editors/common_editors.h"
 #include "editors/editors.h"
 #include "files/file_commands.h"
+#include "printing/print_report.h"
 #include "programming/alert.h"
 #include "programming/messages.h"
 #include "ui/backend.h"
@@ -130,7 +132,8 @@ void DispatchFile(int item) {
     case 3:
       DeleteDataFile();
       break;
-    case 4:  // Print: PrintReport() -- comes with the printed report
+    case 4:
+      PrintReport();
       break;
     case 6:
       ShowHelp(kMainHelpTopic);
@@ -177,7 +180,8 @@ void DispatchData(int item) {
       // The group list comes back after the editor, until it is cancelled.
       while (PickGroup() != 0) EditChannels();
       break;
-    case 4:  // Common Data: EditCommonData() -- comes with the editor
+    case 4:
+      EditCommonData();
       break;
     default:
       break;

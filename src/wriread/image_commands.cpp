@@ -3,13 +3,15 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "files/data_file.h"
-#include "files/data_file_io.h"
 #include "platform/files.h"
+#include "programming/decimal_text.h"
 #include "programming/programming_data.h"
 #include "ui/printable.h"
+#include "wriread/command_support.h"
 #include "wriread/data_check.h"
 #include "wriread/frames.h"
 #include "wriread/image_decoder.h"
@@ -17,81 +19,29 @@
 
 namespace veldaru {
 
-namespace {
-
-// An alert's lines as one line of text: "INVALID frequency, Common Reference ...".
-std::string AlertAsLine(std::string_view text) {
-  std::string line;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('|', start);
-    if (end == std::string_view::npos) end = text.size();
-    const std::string_view part = text.substr(start, end - start);
-    if (!part.empty()) {
-      if (!line.empty()) line += " ";
-      line += part;
-    }
-    start = end + 1;
-  }
-  return line;
-}
-
-std::string FileProblem(const FileResult& result) {
-  switch (result.kind) {
-    case kFileNotFound:
-      return "no such file";
-    case kDiskFull:
-      return "the disk is full";
-    case kDiskWriteProtected:
-      return "permission denied or read-only";
-    case kDiskNotReady:
-      return "the device is not ready";
-    case kFileTooLarge:
-      return "the file is too large";
-    default:
-      return result.error != 0 ? std::strerror(result.error) : "it could not be done";
-  }
-}
-
-std::ostream& Say(std::ostream& err, const std::string& path, const std::string& what) {
-  return err << "veldaru: " << ui::PrintableText(path) << ": " << ui::PrintableText(what) << "\n";
-}
-
-}  // namespace
-
 int WriteImageCommand(const std::string& dataFile, const std::string& imageFile,
                       std::ostream& err) {
-  const DataFileRead read = ReadDataFileAt(dataFile);
-  if (!read.file.ok() && read.file.kind != kFileTooLarge) {
-    Say(err, dataFile, "cannot be read: " + FileProblem(read.file));
-    return 1;
-  }
-  if (!read.file.ok() || read.parsed.status == kDataFileDamaged) {
-    Say(err, dataFile,
-        "Data file is damaged" +
-            (read.parsed.reason.empty() ? std::string() : ": " + read.parsed.reason));
-    return 1;
-  }
-  if (read.parsed.status != kDataFileLoaded) {
-    Say(err, dataFile, "This is not data file of ZQ118 radio");
-    return 1;
-  }
-  const ProgrammingData& data = read.parsed.data;
-  const DataCheck check = CheckProgrammingData(data, 0.0);
-  if (check.result != kDataValid) {
-    Say(err, dataFile,
-        AlertAsLine(check.alert.text) + " (group " + std::to_string(check.currentGroup) +
-            ", channel " + std::to_string(check.currentGroupChannel) + ", record " +
-            std::to_string(check.currentChannel) + ")");
-    return 1;
-  }
-  const RadioImage image = EncodeImage(data, check.referenceStep);
+  const std::optional<ProgrammingData> data = LoadDataFileOrSay(dataFile, err);
+  if (!data) return 1;
+  const DataCheck check = CheckDataOrSay(*data, dataFile, err);
+  if (check.result != kDataValid) return 1;
+  const RadioImage image = EncodeImage(*data, check.referenceStep);
   const FileResult written = ReplaceFile(
       imageFile, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
   if (!written.ok()) {
     Say(err, imageFile, "was not written: " + FileProblem(written));
     return 1;
   }
+  return 0;
+}
+
+int CheckCommand(const std::string& dataFile, std::ostream& out, std::ostream& err) {
+  const std::optional<ProgrammingData> data = LoadDataFileOrSay(dataFile, err);
+  if (!data) return 1;
+  const DataCheck check = CheckDataOrSay(*data, dataFile, err);
+  if (check.result != kDataValid) return 1;
+  out << ui::PrintableText(dataFile) << ": the data can be programmed; common reference step "
+      << DecimalText(check.referenceStep) << " kHz\n";
   return 0;
 }
 

@@ -10,6 +10,10 @@ namespace veldaru {
 
 // Returns the exit status: 0 written, 1 refused or failed (the reason on err).
 int WriteImageCommand(const std::string& dataFile, const std::string& imageFile, std::ostream& err);
+// `veldaru check DATAFILE`: the data check of Program alone; on out the common reference
+// step it found. 0 passed, 1 refused (the reason on err).
+int CheckCommand(const std::string& dataFile, std::ostream& out, std::ostream& err);
+
 int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile, bool force,
                        std::ostream& err);
 

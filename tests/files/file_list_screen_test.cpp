@@ -7,11 +7,13 @@
 
 #include "file_screen_fixture.h"
 #include "files/file_commands.h"
+#include "support/screen_case.h"
 
 namespace veldaru {
 namespace {
 
 using namespace ui::headless;
+using veldaru::testing::ExpectAlertShown;
 
 using FileListTest = FileScreenTest;
 
@@ -49,7 +51,7 @@ TEST_F(FileListTest, ChoosingSetsTheFileName) {
 
 TEST_F(FileListTest, DeleteWithNoDataFile) {
   ASSERT_TRUE(RunUntilInputWait(DeleteDataFile));
-  EXPECT_TRUE(Shows("No data file exist"));
+  ExpectAlertShown(MakeAlert("No data file exist", {6, 18, 9, 62}, "Cancel"));
   EXPECT_FALSE(Shows("....Loading file names...."));
 }
 
@@ -59,7 +61,8 @@ TEST_F(FileListTest, DeleteAsksFirst) {
   dir.Put("B.DAT", "b");
   Keys("Down", "Enter");
   ASSERT_TRUE(RunUntilInputWait(DeleteDataFile));
-  EXPECT_TRUE(Shows("Do you really want to delete B.DAT ?"));
+  ExpectAlertShown(
+      MakeAlert("Do you really want to delete B.DAT ?|", {6, 15, 9, 65}, "OK", "Cancel"));
   EXPECT_FALSE(Shows("....Loading file names...."));
 
   const struct {

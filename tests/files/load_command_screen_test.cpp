@@ -6,11 +6,13 @@
 #include "file_screen_fixture.h"
 #include "files/data_file.h"
 #include "files/file_commands.h"
+#include "support/screen_case.h"
 
 namespace veldaru {
 namespace {
 
 using namespace ui::headless;
+using veldaru::testing::ExpectAlertShown;
 
 class LoadCommandTest : public FileScreenTest {
  protected:
@@ -47,7 +49,7 @@ TEST_F(LoadCommandTest, NoDataFile) {
   dir.Put("notes.txt", "x");
   std::filesystem::create_directory(dir.Path("FOLDER.DAT"));
   ASSERT_TRUE(RunUntilInputWait(LoadDataFile));
-  EXPECT_TRUE(Shows("No data file exist"));
+  ExpectAlertShown(MakeAlert("No data file exist", {6, 18, 9, 62}, "Cancel"));
   EXPECT_FALSE(Shows("....Loading...."));
 
   StartHeadless();
@@ -123,16 +125,18 @@ TEST_F(LoadCommandTest, RefusedFilesChangeNothing) {
     for (int i = 1; i < n; ++i) start = good.find("\r\n", start) + 2;
     return good.substr(0, start) + text + good.substr(good.find("\r\n", start));
   };
+  const Alert damaged = MakeAlert("Data file is damaged|", {6, 28, 9, 52}, "Cancel");
   const struct {
     const char* what;
     std::string bytes;
-    const char* alert;
+    Alert alert;
   } cases[] = {
-      {"another marker", withLine(1, "XR200"), "This is not data file of ZQ118 radio"},
-      {"ends early", good.substr(0, good.size() / 2), "Data file is damaged"},
-      {"ten groups", withLine(5, " 10 "), "Data file is damaged"},
-      {"a number that does not read", withLine(2, " Q "), "Data file is damaged"},
-      {"beyond 16 bits", withLine(16, " 40000 "), "Data file is damaged"},
+      {"another marker", withLine(1, "XR200"),
+       MakeAlert("This is not data file of ZQ118 radio", {6, 15, 9, 65}, "Cancel")},
+      {"ends early", good.substr(0, good.size() / 2), damaged},
+      {"ten groups", withLine(5, " 10 "), damaged},
+      {"a number that does not read", withLine(2, " Q "), damaged},
+      {"beyond 16 bits", withLine(16, " 40000 "), damaged},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,7 +144,7 @@ TEST_F(LoadCommandTest, RefusedFilesChangeNothing) {
     StartHeadless();
     Keys("Enter");
     ASSERT_TRUE(RunUntilInputWait(LoadDataFile));
-    EXPECT_TRUE(Shows(c.alert));
+    ExpectAlertShown(c.alert);
     EXPECT_FALSE(Shows("....Loading...."));
 
     StartHeadless();

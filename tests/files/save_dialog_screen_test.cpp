@@ -5,15 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/help_screens.h"
 #include "file_screen_fixture.h"
 #include "files/data_file.h"
+#include "files/file_alerts.h"
 #include "files/file_commands.h"
-#include "dialogs/help_screens.h"
+#include "files/file_names.h"
+#include "platform/files.h"
+#include "support/screen_case.h"
 
 namespace veldaru {
 namespace {
 
 using namespace ui::headless;
+using veldaru::testing::ExpectAlertShown;
 
 // The dialog's interior is rows 8 to 12 and columns 10 to 50 of the screen: the name
 // field stands on row 10 from column 36, the buttons on row 12.
@@ -29,7 +34,18 @@ class SaveDialogTest : public FileScreenTest {
     for (int b = 1; b <= 3; ++b) s += std::to_string(ui::ButtonState(b));
     return s;
   }
-  // The first line of the Save dialog's help screen.
+  // The alert the name check gives for a name, the file found being as given.
+  static Alert NameAlert(const std::string& name, const NameLookup& found = {kFileNotFound, ""}) {
+    return CheckSaveFileName(name, [&found](const std::string&) { return found; }).alert;
+  }
+  // The Save dialog's help screen.
+  static Alert HelpAlert() {
+    Alert help;
+    help.style = ui::kAlertLeft;
+    help.text = HelpText(7);
+    help.box = HelpBox(7);
+    return help;
+  }
   static std::string HelpFirstLine() { return ui::AlertLines(HelpText(7)).front(); }
 };
 
@@ -79,17 +95,16 @@ TEST_F(SaveDialogTest, TabAndShiftTabMoveTheFocus) {
 TEST_F(SaveDialogTest, EnterOnEachDefault) {
   struct Case {
     std::vector<std::string> keys;
-    bool waits;         // the program waits for input after the keys
-    const char* shown;  // a text on the screen then
+    bool waits;   // the program waits for input after the keys
+    Alert shown;  // the box on the screen then
     std::set<std::string> files;
   };
-  const std::string help = HelpFirstLine();
   const Case cases[] = {
-      {{"TEST", "Enter"}, false, "", {"TEST.DAT"}},
-      {{"Tab", "Enter"}, true, "Invalid file name", {}},  // "OK" with no name typed
-      {{"Tab", "Tab", "Enter"}, false, "", {}},
-      {{"Tab", "Tab", "Tab", "Enter"}, true, help.c_str(), {}},
-      {{"TEST", "Esc"}, false, "", {}},
+      {{"TEST", "Enter"}, false, {}, {"TEST.DAT"}},
+      {{"Tab", "Enter"}, true, NameAlert(""), {}},  // "OK" with no name typed
+      {{"Tab", "Tab", "Enter"}, false, {}, {}},
+      {{"Tab", "Tab", "Tab", "Enter"}, true, HelpAlert(), {}},
+      {{"TEST", "Esc"}, false, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.keys));
@@ -98,7 +113,7 @@ TEST_F(SaveDialogTest, EnterOnEachDefault) {
     QueueKeyList(c.keys);
     EXPECT_EQ(RunUntilInputWait(SaveDataFile), c.waits);
     if (c.waits) {
-      EXPECT_TRUE(Shows(c.shown));
+      ExpectAlertShown(c.shown);
     } else {
       EXPECT_EQ(ui::CurrentWindow(), 0);  // the dialog closed behind it
     }
@@ -127,7 +142,7 @@ TEST_F(SaveDialogTest, HelpAndTheDialogGoesOn) {
   const std::string help = HelpFirstLine();
   Keys("Tab", "Tab", "Tab", "Enter");
   ASSERT_TRUE(RunUntilInputWait(SaveDataFile));
-  EXPECT_TRUE(Shows(help));
+  ExpectAlertShown(HelpAlert());
   EXPECT_EQ(working.helpTopic, 7);
 
   StartHeadless();
@@ -135,7 +150,7 @@ TEST_F(SaveDialogTest, HelpAndTheDialogGoesOn) {
   ASSERT_TRUE(RunUntilInputWait(SaveDataFile));
   EXPECT_FALSE(Shows(help));
   EXPECT_EQ(ButtonStates(), "112");
-  EXPECT_TRUE(Shows("SAVE DATA UNDER FILE NAME"));
+  EXPECT_EQ(ScreenText(7, 16, 40), "SAVE DATA UNDER FILE NAME");
 
   StartHeadless();
   Keys("Tab", "Tab", "Tab", "Enter", "Enter", "Shift-Tab", "Shift-Tab", "Shift-Tab", "ABC",
@@ -146,7 +161,7 @@ TEST_F(SaveDialogTest, HelpAndTheDialogGoesOn) {
   StartHeadless();
   Click(kButtonRow, kHelpCol);
   ASSERT_TRUE(RunUntilInputWait(SaveDataFile));
-  EXPECT_TRUE(Shows(help));
+  ExpectAlertShown(HelpAlert());
 
   StartHeadless();
   Click(kButtonRow, kHelpCol);
@@ -158,18 +173,20 @@ TEST_F(SaveDialogTest, HelpAndTheDialogGoesOn) {
 TEST_F(SaveDialogTest, NamesThatWillNotDo) {
   struct Case {
     std::vector<std::string> keys;
+    std::string name;  // the name checked last
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {{"A.TXT"}, {".TXT extension is invalid.", "Use  .DAT  extension."}},
-      {{"A."}, {". extension is invalid.", "Use  .DAT  extension."}},
-      {{"A.B.DAT"}, {".B.DAT extension is invalid."}},
-      {{"A/B"}, {"Invalid file name"}},
-      {{"A\\B"}, {"Invalid file name"}},
-      {{"Space"}, {"Invalid file name"}},
+      {{"A.TXT"}, "A.TXT", {".TXT extension is invalid.", "Use  .DAT  extension."}},
+      {{"A."}, "A.", {". extension is invalid.", "Use  .DAT  extension."}},
+      {{"A.B.DAT"}, "A.B.DAT", {".B.DAT extension is invalid."}},
+      {{"A/B"}, "A/B", {"Invalid file name"}},
+      {{"A\\B"}, "A\\B", {"Invalid file name"}},
+      {{"Space"}, "", {"Invalid file name"}},
       // A name refused gives a field of 12 characters, long enough for the alert of a
       // name over 8 characters.
       {{"A.TXT", "Enter", "Enter", "ABCDEFGHI"},
+       "ABCDEFGHI",
        {"File name cannot contain more than 8 characters"}},
   };
   for (const Case& c : cases) {
@@ -178,7 +195,9 @@ TEST_F(SaveDialogTest, NamesThatWillNotDo) {
     QueueKeyList(c.keys);
     Keys("Enter");
     ASSERT_TRUE(RunUntilInputWait(SaveDataFile));
-    for (const std::string& line : c.lines) EXPECT_TRUE(Shows(line)) << line;
+    const Alert alert = NameAlert(c.name);
+    ExpectAlertShown(alert);
+    for (const std::string& line : c.lines) EXPECT_NE(alert.text.find(line), std::string::npos);
     EXPECT_TRUE(dir.Entries().empty());
   }
 }
@@ -195,10 +214,10 @@ TEST_F(SaveDialogTest, OverwriteQuestion) {
     StartHeadless();
     Keys("TEST", "Enter");
     ASSERT_TRUE(RunUntilInputWait(SaveDataFile));
-    EXPECT_TRUE(Shows("File " + existing + " already exists."));
-    EXPECT_TRUE(Shows("Overwrite or Abandon ?"));
-    EXPECT_TRUE(Shows(" Abandon "));
-    EXPECT_TRUE(Shows(" Overwrite "));
+    const Alert question = NameAlert("TEST", {kFileOk, existing});
+    ExpectAlertShown(question);
+    EXPECT_EQ(question.text, "File " + existing + " already exists.|Overwrite or Abandon ?|");
+    EXPECT_EQ(question.label1 + "/" + question.label2, "Abandon/Overwrite");
 
     for (const char* abandon : {"Enter", "Esc"}) {
       StartHeadless();
@@ -263,7 +282,8 @@ TEST_F(SaveDialogTest, AFailedWriteSaysSo) {
   std::filesystem::create_directory(dir.Path("TEST.DAT"));
   Keys("TEST", "Enter", "Tab", "Enter");
   ASSERT_TRUE(RunUntilInputWait(SaveDataFile));
-  EXPECT_TRUE(Shows("The file was not written."));
+  ExpectAlertShown(MakeAlert("The file was not written.|Any earlier file of that name is kept.|",
+                             {6, 19, 10, 61}, "Cancel"));
   EXPECT_FALSE(Shows("....Saving...."));
   EXPECT_EQ(working.ioFailed, 1);
 

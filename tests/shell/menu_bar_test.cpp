@@ -1,16 +1,17 @@
 #include "shell/menu_bar.h"
-#include "dialogs/alerts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "dialogs/alerts.h"
 #include "files/data_file.h"
 #include "platform/files.h"
 #include "programming/programming_data.h"
 #include "shell/in_temp_directory.h"
 #include "shell/start_up.h"
+#include "support/screen_case.h"
 #include "ui/headless/headless.h"
 #include "ui/toolkit.h"
 
@@ -18,6 +19,7 @@ namespace veldaru {
 namespace {
 
 using namespace ui::headless;
+using veldaru::testing::ExpectAlertShown;
 
 // The shell after start-up in colour mode, with no port found; the main loop runs the
 // keys and stops when they are used up.
@@ -231,7 +233,7 @@ TEST_F(ShellMenuTest, PortItemsByThePortsFoundAndThePortSelected) {
       {3, kCom2, kItemEnabled, kItemChecked},    {3, kNoPort, kItemEnabled, kItemChecked},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "PortState " << c.portState << ", port " << c.selected);
+    SCOPED_TRACE(::testing::Message() << "PortState " << c.portState << ", port " << c.selected);
     PortState = c.portState;
     working.SelectedPort = c.selected;
     ui::MenuInitialise();
@@ -249,34 +251,27 @@ TEST_F(ShellMenuTest, NoPortShowsCom1DisabledAndCom2Checked) {
 }
 
 TEST_F(ShellMenuTest, ShowMessage) {
-  struct Case {
-    int n;
-    int top;
-    std::string firstLine;
-    std::vector<std::string> buttons;
+  const Alert cases[] = {
+      MakeAlert("Clear data of all groups|Or|Clear data of only one group|", {8, 9, 13, 71},
+                "All Group", "One Group"),
+      MakeAlert("Total channels in all groups|must not be greater than 200 channels|",
+                {18, 18, 21, 62}),
+      MakeAlert("The number of channels in a group must be|greater than 11 and less than 100.|",
+                {18, 14, 21, 66}),
+      MakeAlert("Please enter the EMERGENCY code", {18, 14, 20, 66}),
+      MakeAlert("Please enter the ANI code in the|Common Data menu before select ANI",
+                {18, 14, 21, 70}),
   };
-  const std::vector<Case> cases = {
-      {3, 8, "Clear data of all groups", {"All Group", "One Group", "Cancel"}},
-      {4, 18, "Total channels in all groups", {"OK"}},
-      {5, 18, "The number of channels in a group must be", {"OK"}},
-      {6, 18, "Please enter the EMERGENCY code", {"OK"}},
-      {7, 18, "Please enter the ANI code in the", {"OK"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.n);
+  for (int n = 3; n <= 7; ++n) {
+    SCOPED_TRACE(n);
+    Alert expected = cases[n - 3];
+    if (n == 3) expected.label3 = "Cancel";
     Restart();
-    ASSERT_TRUE(RunUntilInputWait([&] { ShowMessage(c.n); }));
-    EXPECT_EQ(working.helpTopic, c.n);
-    EXPECT_NE(ScreenRow(c.top).find(c.firstLine), std::string::npos);
-    for (const std::string& b : c.buttons) {
-      bool found = false;
-      for (int row = c.top + 1; row <= 21 && !found; ++row) {
-        found = ScreenRow(row).find(" " + b + " ") != std::string::npos;
-      }
-      EXPECT_TRUE(found) << b;
-    }
+    ASSERT_TRUE(RunUntilInputWait([&] { ShowMessage(n); }));
+    EXPECT_EQ(working.helpTopic, n);
+    ExpectAlertShown(expected);
     Keys("Enter");
-    EXPECT_EQ(ShowMessage(c.n), 1);
+    EXPECT_EQ(ShowMessage(n), 1);
   }
   for (int n : {0, 2, 8}) {
     Restart();

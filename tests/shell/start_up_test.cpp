@@ -11,6 +11,7 @@
 #include "programming/programming_data.h"
 #include "shell/in_temp_directory.h"
 #include "shell/menu_bar.h"
+#include "support/screen_case.h"
 #include "ui/headless/headless.h"
 #include "ui/toolkit.h"
 
@@ -18,6 +19,7 @@ namespace veldaru {
 namespace {
 
 using namespace ui::headless;
+using veldaru::testing::ExpectAlertShown;
 
 constexpr int kOpeningButtonRow = 15;  // the opening box's last row
 constexpr int kDesktopRow = 20;        // a row that no box of these tests covers
@@ -132,7 +134,8 @@ TEST_F(StartUpTest, DisplayCfgThatCannotBeWrittenKeepsTheChosenModeForThisRun) {
   std::filesystem::create_directory(here.dir().Path("DISPLAY.CFG"));
   ASSERT_TRUE(Start({"Tab", "Enter"}));
   EXPECT_EQ(working.ioFailed, 1);
-  EXPECT_NE(ScreenRow(6).find("The file was not written."), std::string::npos);
+  ExpectAlertShown(MakeAlert("The file was not written.|Any earlier file of that name is kept.|",
+                             {6, 19, 10, 61}, "Cancel"));
 
   ASSERT_TRUE(Start({"Tab", "Enter", "Esc"}));
   EXPECT_EQ(working.colourDisplay, -1);

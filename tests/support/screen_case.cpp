@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ui/headless/headless.h"
 #include "ui/toolkit.h"
 
@@ -35,6 +37,31 @@ void ExpectScreen(const std::vector<ScreenText>& rows) {
             << "background at row " << e.row << ", column " << col;
       }
     }
+  }
+}
+
+void ExpectAlertShown(const Alert& alert) {
+  SCOPED_TRACE(alert.text);
+  const Rect& box = alert.box;
+  const int width = box.right - box.left + 1;
+  const std::vector<std::string> lines = ui::AlertLines(alert.text);
+  const int height = box.bottom - box.top + 1;
+  for (int i = 0; i < static_cast<int>(lines.size()) && i + 1 < height; ++i) {
+    const std::string& line = lines[i];
+    const int lead = alert.style == ui::kAlertCentre
+                         ? std::max(0, (width - static_cast<int>(line.size())) / 2)
+                         : 0;
+    std::string expected = std::string(lead, ' ') + line;
+    expected.resize(width, ' ');
+    EXPECT_EQ(ui::ScreenText(box.top + i, box.left, box.right), expected);
+  }
+  const std::string buttons = ui::ScreenText(box.bottom, box.left, box.right);
+  std::size_t from = 0;
+  for (const std::string& label : {alert.label1, alert.label2, alert.label3}) {
+    if (label.empty()) continue;
+    const std::size_t at = buttons.find(" " + label + " ", from);
+    EXPECT_NE(at, std::string::npos) << "button " << label << " on row " << box.bottom;
+    if (at != std::string::npos) from = at + label.size();
   }
 }
 

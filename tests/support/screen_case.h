@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "programming/alert.h"
+
 namespace veldaru::testing {
 
 // The text at a row from a column on, every character (UTF-8, a box line is one
@@ -39,6 +41,11 @@ struct ScreenCase {
 
 // Expects each text at its place on the screen, and its colours where given.
 void ExpectScreen(const std::vector<ScreenText>& rows);
+
+// Expects the alert's box on the screen: each line of its text on its row of the box,
+// centred (style 4) or from the box's left edge (style 1), and each button's label on the
+// box's last row, in the order of the labels.
+void ExpectAlertShown(const Alert& alert);
 
 // Runs each case: setUp (which starts the headless back end afresh), the keys queued, the
 // command run until it returns or waits for more input, then the screen and data checks.

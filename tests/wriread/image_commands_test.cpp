@@ -99,5 +99,21 @@ TEST_F(ImageCommandsTest, TheCheckNamesTheOffendingChannel) {
   EXPECT_NE(err.str().find("group 2, channel 2"), std::string::npos) << err.str();
 }
 
+// The check alone: the step found, or the same refusal as the image command.
+TEST_F(ImageCommandsTest, CheckSaysTheReferenceStepOrWhyNot) {
+  WriteFile("A.DAT", WriteDataFile(Vhf()));
+  ProgrammingData mixed = Vhf();
+  mixed.channel[2].rxFrequency = 150.00625;
+  WriteFile("MIXED.DAT", WriteDataFile(mixed));
+  std::ostringstream out, err;
+  EXPECT_EQ(CheckCommand(Path("A.DAT"), out, err), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            Path("A.DAT") + ": the data can be programmed; common reference step 2.5 kHz\n");
+  out.str("");
+  EXPECT_EQ(CheckCommand(Path("MIXED.DAT"), out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find("Common Reference Frequency could not be found"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace veldaru

@@ -1,5 +1,6 @@
 #include "ui/headless/headless.h"
 
+#include <cstdio>
 #include <memory>
 
 namespace veldaru::ui::headless {
@@ -95,7 +96,15 @@ void QueueKeys(std::initializer_list<std::string_view> keys) {
 }
 
 void QueueKeyList(const std::vector<std::string>& keys) {
-  for (const std::string& k : keys) QueueKeys({k});
+  for (const std::string& k : keys) {
+    int row = 0;
+    int col = 0;
+    if (std::sscanf(k.c_str(), "Click %d %d", &row, &col) == 2) {
+      Click(row, col);
+    } else {
+      QueueKeys({k});
+    }
+  }
 }
 
 void Click(int row, int col) {

@@ -81,7 +81,8 @@ void Keys(const Names&... names) {
   QueueKeys({std::string_view(names)...});
 }
 
-// Queues each key name of a list (or the characters of a text) in turn.
+// Queues each key name of a list (or the characters of a text) in turn; "Click ROW COL"
+// queues a left-button click at that screen position.
 void QueueKeyList(const std::vector<std::string>& keys);
 
 // Queues a left-button click at a screen position.

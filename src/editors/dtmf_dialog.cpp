@@ -1,0 +1,257 @@
+// DTMF: the DTMF dialling settings and the ANI code, opened from the COMMON DATA window
+// while DTMF is ON there. The ANI code line is there only while the ANI transmit timing
+// is other than ANI OFF; the code is checked on "OK" and whenever Up or Down moves the
+// focus. Its "OK" stores the six values at once.
+#include <string>
+
+#include "dialogs/alerts.h"
+#include "dialogs/declared_dialog.h"
+#include "dialogs/dialog_helpers.h"
+#include "dialogs/help_screens.h"
+#include "dialogs/show_value.h"
+#include "editors/common_editors.h"
+#include "editors/common_fields.h"
+#include "programming/alert.h"
+#include "programming/channel_rules.h"
+#include "programming/common_rules.h"
+#include "programming/value_tables.h"
+#include "ui/toolkit.h"
+
+namespace veldaru {
+
+namespace {
+
+constexpr int kHelpTopic = 6;
+
+constexpr int kAutoPttField = 1;
+constexpr int kFirstDelayField = 2;
+constexpr int kToneOnField = 3;
+constexpr int kToneOffField = 4;
+constexpr int kAniTimingField = 5;
+constexpr int kAniCodeField = 6;
+
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+constexpr int kHelp = 3;
+
+constexpr int kCodeLineBlanks = 46;  // what is written over the ANI code line that goes
+
+constexpr int kRules[] = {9};
+constexpr DialogText kTexts[] = {{0, 23, "DTMF"}, {4, 3, "Dialing DTMF Timing:"}};
+// number, zone row, column and length, input mode, point; label row, column, text, name.
+// The two tone times are indented under "Dialing DTMF Timing:": their labels start at
+// their names.
+constexpr DialogField kFields[] = {
+    {kAutoPttField, 2, 34, 8, ui::kModeKeysOnly, 0, 2, 3,
+     "Auto PTT           [space]   :", "Auto PTT"},
+    {kFirstDelayField, 3, 34, 4, ui::kModeKeysOnly, 0, 3, 3,
+     "First Delay          [+/-]   :        msec.", "First Delay"},
+    {kToneOnField, 5, 34, 4, ui::kModeKeysOnly, 0, 5, 8, "Tone On         [+/-]   :        msec.",
+     "Tone On"},
+    {kToneOffField, 6, 34, 4, ui::kModeKeysOnly, 0, 6, 8, "Tone Off        [+/-]   :        msec.",
+     "Tone Off"},
+    {kAniTimingField, 7, 34, 10, ui::kModeKeysOnly, 0, 7, 3,
+     "ANI Transmit Timing  [+/-]   :", "ANI Transmit Timing"},
+    {kAniCodeField, 8, 16, 32, ui::kModeUpperText, 0, 8, 3, "ANI code  : ", "ANI code", kBothModels,
+     true},
+};
+constexpr DialogButton kButtons[] = {
+    {kOk, "OK", 10, 7},
+    {kCancel, "Cancel", 10, 20},
+    {kHelp, "Help", 10, 37},
+};
+// The window's top border lies just below the DTMF row's "EDIT" of COMMON DATA, which
+// is one row higher on the WM5270.
+constexpr DialogTable kDtmfZq118 = {{14, 25, 23, 78}, kRules, kTexts, kFields, kButtons};
+constexpr DialogTable kDtmfWm5270 = {{13, 25, 22, 78}, kRules, kTexts, kFields, kButtons};
+
+// field, kind, width, setting, -, [+/-] rule where it is a plain step
+constexpr CommonValue kValues[] = {
+    {kAutoPttField, kDisableEnableList, 8, &CommonData::autoPtt},
+    {kFirstDelayField, kNumberList, 4, &CommonData::firstDelay, nullptr, &kFirstDelayStep},
+    {kToneOnField, kNumberList, 4, &CommonData::toneOnTime},
+    {kToneOffField, kNumberList, 4, &CommonData::toneOffTime},
+    {kAniTimingField, kAniTimingList, 10, &CommonData::aniTiming},
+};
+
+Alert InvalidCodeAlert() {
+  return MakeAlert("Invalid ANI Code|ANI code should only contain 0-9, A-D, *, #|",
+                   {17, 30, 21, 77});
+}
+
+struct DtmfDialog {
+  const DialogTable& table;
+  CommonData w;
+  DialogFocus focus;
+  int last = kAniTimingField;  // the ANI code line comes and goes with the timing
+  bool done = false;
+
+  void Mark(int highlight) const { ShowCommonField(highlight, table, kValues, focus.field, w); }
+  void ShowValueOf(int highlight, int field) const {
+    if (const CommonValue* v = ValueOf(kValues, field)) ShowCommonValue(highlight, table, *v, w);
+  }
+};
+
+// The code in its field, when the line is there, becomes the working code; true when it
+// passes. A code refused shows why and stays in the field.
+bool ReadCode(DtmfDialog& d) {
+  if (d.last != kAniCodeField) return true;
+  d.w.aniCode = ui::EditFieldText(kAniCodeField);
+  if (CodeHasBadChar(d.w.aniCode) == 0) return true;
+  ShowAlert(InvalidCodeAlert());
+  return false;
+}
+
+void Store(const CommonData& w) {
+  CommonData& c = programmingData.common;
+  c.autoPtt = w.autoPtt;
+  c.firstDelay = w.firstDelay;
+  c.toneOnTime = w.toneOnTime;
+  c.toneOffTime = w.toneOffTime;
+  c.aniTiming = w.aniTiming;
+  c.aniCode = w.aniCode.empty() ? " " : w.aniCode;
+}
+
+void ShowCodeLine(DtmfDialog& d) {
+  DrawFieldLabel(d.table, kAniCodeField);
+  AddField(d.table, kAniCodeField, d.w.aniCode);
+  d.last = kAniCodeField;
+}
+
+// What was typed since the code was last read goes with the line.
+void HideCodeLine(DtmfDialog& d) {
+  ui::RemoveEditField(kAniCodeField);
+  const DialogField* line = FieldOf(d.table, kAniCodeField);
+  ui::PlaceText(line->labelRow, line->labelColumn);
+  ui::PutText(ui::kPutCut, std::string(kCodeLineBlanks, ' '));
+  d.last = kAniTimingField;
+}
+
+void Step(DtmfDialog& d, int key) {
+  CommonData& w = d.w;
+  switch (d.focus.field) {
+    case kFirstDelayField:
+      StepCommonValue(*ValueOf(kValues, kFirstDelayField), key, w);
+      break;
+    case kToneOnField:
+      if (StepToneOn(w.toneOnTime, w.toneOffTime, key))
+        d.ShowValueOf(kNormalColours, kToneOffField);
+      break;
+    case kToneOffField:
+      if (StepToneOff(w.toneOnTime, w.toneOffTime, key))
+        d.ShowValueOf(kNormalColours, kToneOnField);
+      break;
+    case kAniTimingField:
+      w.aniTiming = StepAniTiming(w.aniTiming, key);
+      if (w.aniTiming != kAniOff && d.last != kAniCodeField) ShowCodeLine(d);
+      if (w.aniTiming == kAniOff && d.last == kAniCodeField) HideCodeLine(d);
+      break;
+    default:  // Auto PTT and the ANI code take no steps
+      return;
+  }
+  d.ShowValueOf(kHighlightColours, d.focus.field);
+}
+
+// "OK": a code refused keeps the dialog open with the focus on the code.
+void Confirm(DtmfDialog& d) {
+  if (ReadCode(d)) {
+    Store(d.w);
+    d.done = true;
+    return;
+  }
+  ui::SetButtonState(kOk, ui::kButtonDefault);
+  d.Mark(kNormalColours);
+  d.focus = DialogFocus{kAniCodeField, 0};
+  d.Mark(kHighlightColours);
+}
+
+void Choose(DtmfDialog& d, int button) {
+  switch (button) {
+    case kOk:
+      Confirm(d);
+      break;
+    case kCancel:
+      d.done = true;
+      break;
+    default:
+      ui::SetButtonState(kHelp, ui::kButtonDefault);
+      ShowHelp(kHelpTopic);
+      break;
+  }
+}
+
+void MoveUpOrDown(DtmfDialog& d, int event) {
+  if (!ReadCode(d)) return;
+  d.Mark(kNormalColours);
+  d.focus.field =
+      event == ui::kEventUp ? FieldAbove(d.focus.field, d.last) : FieldBelow(d.focus.field, d.last);
+  d.Mark(kHighlightColours);
+}
+
+void Open(DtmfDialog& d) {
+  for (const CommonValue& v : kValues) AddField(d.table, v.field, " ");
+  if (d.w.aniTiming != kAniOff) ShowCodeLine(d);
+  for (const CommonValue& v : kValues) ShowCommonValue(kNormalColours, d.table, v, d.w);
+  d.Mark(kHighlightColours);
+}
+
+}  // namespace
+
+void EditDtmf() {
+  DtmfDialog d{programmingData.radioModel == kWm5270 ? kDtmfWm5270 : kDtmfZq118,
+               programmingData.common};
+  const int handle = OpenDialog(d.table);
+  if (handle == 0) return;
+  Open(d);
+
+  while (!d.done) {
+    const int event = RunDialogTurn(d.table, d.focus);
+    const bool onFields = d.focus.button == 0;
+    switch (event) {
+      case ui::kEventField:
+        d.Mark(kNormalColours);
+        FocusClicked(d.table, d.focus, event);
+        d.Mark(kHighlightColours);
+        break;
+      case ui::kEventEsc:
+        d.done = true;
+        break;
+      case ui::kEventEnter:
+        Choose(d, DefaultButton(ButtonCount(d.table)));
+        break;
+      case ui::kEventButton:
+        d.Mark(kNormalColours);
+        FocusClicked(d.table, d.focus, event);
+        Choose(d, d.focus.button);
+        break;
+      case ui::kEventTab:
+        d.Mark(kNormalColours);
+        TabFocus(d.table, d.focus);
+        d.Mark(kHighlightColours);
+        break;
+      case ui::kEventShiftTab:
+        ShiftTabFocus(d.table, d.focus);
+        d.Mark(kHighlightColours);
+        break;
+      case ui::kEventUp:
+      case ui::kEventDown:
+        if (onFields) MoveUpOrDown(d, event);
+        break;
+      case ui::kEventPlus:
+      case ui::kEventMinus:
+        if (onFields) Step(d, event);
+        break;
+      case ui::kEventSpace:
+        if (onFields && d.focus.field == kAutoPttField) {
+          d.w.autoPtt = d.w.autoPtt == kDisable ? kEnable : kDisable;
+          d.ShowValueOf(kHighlightColours, kAutoPttField);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  ui::CloseDialogWindow(handle);
+}
+
+}  // namespace veldaru

@@ -1,0 +1,54 @@
+// TIME OUT TIMER: the TX time-out time and the TX inhibit time, opened from the COMMON
+// DATA window while the time-out timer is ON there. Its "OK" stores the two times at
+// once; the ON/OFF switch belongs to COMMON DATA.
+#include "dialogs/declared_dialog.h"
+#include "editors/common_editors.h"
+#include "editors/common_fields.h"
+#include "editors/timer_dialog.h"
+#include "programming/value_tables.h"
+#include "ui/toolkit.h"
+
+namespace veldaru {
+
+namespace {
+
+constexpr int kHelpTopic = 5;
+
+constexpr int kRules[] = {5};
+constexpr DialogText kTexts[] = {{0, 16, "TIME OUT TIMER"}};
+// number, value zone row, column and length, input mode, point; label row, column, text,
+// name
+constexpr DialogField kFields[] = {
+    {1, 2, 29, 3, ui::kModeKeysOnly, 0, 2, 3, "TX Time Out Time  [+/-] :        min.",
+     "TX Time Out Time"},
+    {2, 3, 29, 3, ui::kModeKeysOnly, 0, 3, 3, "TX Inhibit  Time  [+/-] :        sec.",
+     "TX Inhibit  Time"},
+};
+constexpr DialogButton kButtons[] = {
+    {1, "OK", 6, 7},
+    {2, "Cancel", 6, 19},
+    {3, "Help", 6, 35},
+};
+// The window's top border lies just below the Time Out Timer row of COMMON DATA, which
+// is one row higher on the WM5270.
+constexpr DialogTable kTimeOutTimerZq118 = {{10, 32, 15, 76}, kRules, kTexts, kFields, kButtons};
+constexpr DialogTable kTimeOutTimerWm5270 = {{9, 32, 14, 76}, kRules, kTexts, kFields, kButtons};
+
+// field, kind, width, setting, [+/-] rule
+constexpr CommonValue kValues[] = {
+    {1, kTenthsList, 4, nullptr, &CommonData::txTimeOutTime, nullptr, &kTxTimeOutStep},
+    {2, kNumberList, 3, &CommonData::txInhibitTime, nullptr, &kTxInhibitStep},
+};
+
+}  // namespace
+
+void EditTimeOutTimer() {
+  const DialogTable* table =
+      programmingData.radioModel == kWm5270 ? &kTimeOutTimerWm5270 : &kTimeOutTimerZq118;
+  CommonData w = programmingData.common;
+  if (!RunTimerDialog({table, kValues, kHelpTopic, false}, w)) return;
+  programmingData.common.txTimeOutTime = w.txTimeOutTime;
+  programmingData.common.txInhibitTime = w.txInhibitTime;
+}
+
+}  // namespace veldaru

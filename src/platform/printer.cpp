@@ -1,0 +1,195 @@
+#include "platform/printer.h"
+
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace veldaru {
+
+namespace {
+
+std::string& Selected() {
+  static std::string destination;
+  return destination;
+}
+
+// While it lives, a reader that went away (a pipe, a spooler's connection) is an error
+// of the write (EPIPE), not the SIGPIPE that would end the program with the terminal in
+// raw mode.
+class NoSigpipe {
+ public:
+  NoSigpipe() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
+  }
+  ~NoSigpipe() {
+    const int error = errno;
+    sigset_t pending;
+    const timespec none{};
+    if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+      sigtimedwait(&pipe_, nullptr, &none);
+    }
+    pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+    errno = error;
+  }
+  NoSigpipe(const NoSigpipe&) = delete;
+  NoSigpipe& operator=(const NoSigpipe&) = delete;
+
+ private:
+  sigset_t pipe_;
+  sigset_t old_;
+};
+
+// How long the printer check waits for the spooler to answer.
+constexpr int kConnectMs = 30000;
+
+http_t* ConnectToSpooler() {
+  return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMs,
+                      nullptr);
+}
+
+// A queue on the spooler. The job is created by the printer check and its document
+// streamed to the spooler as it is sent; the spooler prints it when it is finished.
+class SpoolerJob : public PrintJob {
+ public:
+  SpoolerJob(http_t* http, std::string queue, int job)
+      : http_(http), queue_(std::move(queue)), job_(job) {}
+  ~SpoolerJob() override {
+    if (finished_) {
+      httpClose(http_);
+      return;
+    }
+    // The connection is in the middle of the document; the cancel goes on a fresh one.
+    httpClose(http_);
+    if (http_t* http = ConnectToSpooler()) {
+      cupsCancelJob2(http, queue_.c_str(), job_, 0);
+      httpClose(http);
+    }
+  }
+  SpoolerJob(const SpoolerJob&) = delete;
+  SpoolerJob& operator=(const SpoolerJob&) = delete;
+
+  bool StartDocument(const std::string& title) {
+    const NoSigpipe guard;
+    return cupsStartDocument(http_, queue_.c_str(), job_, title.c_str(), CUPS_FORMAT_RAW, 1) ==
+           HTTP_STATUS_CONTINUE;
+  }
+  bool Send(std::string_view bytes) override {
+    if (failed_) return false;
+    const NoSigpipe guard;
+    failed_ = cupsWriteRequestData(http_, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE;
+    return !failed_;
+  }
+  bool Finish() override {
+    if (failed_ || finished_) return false;
+    finished_ = true;
+    const NoSigpipe guard;
+    return cupsFinishDocument(http_, queue_.c_str()) <= IPP_STATUS_OK_CONFLICTING;
+  }
+
+ private:
+  http_t* http_;
+  std::string queue_;
+  int job_;
+  bool failed_ = false;
+  bool finished_ = false;
+};
+
+// The destination's queue name when it is there and ready for a job; empty otherwise.
+std::string ReadyQueue(http_t* http, const std::string& destination) {
+  std::string name = destination;
+  std::string instance;
+  if (const auto slash = name.find('/'); slash != std::string::npos) {
+    instance = name.substr(slash + 1);
+    name.resize(slash);
+  }
+  cups_dest_t* dest = cupsGetNamedDest(http, name.empty() ? nullptr : name.c_str(),
+                                       instance.empty() ? nullptr : instance.c_str());
+  if (dest == nullptr) return {};
+  const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+  const char* accepting =
+      cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+  const bool stopped = state != nullptr && std::strcmp(state, "5") == 0;  // IPP_PSTATE_STOPPED
+  const bool refusing = accepting != nullptr && std::strcmp(accepting, "true") != 0;
+  std::string queue = stopped || refusing ? std::string() : std::string(dest->name);
+  cupsFreeDests(1, dest);
+  return queue;
+}
+
+std::unique_ptr<PrintJob> StartSpoolerJob(const std::string& destination, const std::string& title,
+                                          std::string_view firstBytes) {
+  http_t* http = ConnectToSpooler();
+  if (http == nullptr) return nullptr;
+  const std::string queue = ReadyQueue(http, destination);
+  const int id = queue.empty() ? 0 : cupsCreateJob(http, queue.c_str(), title.c_str(), 0, nullptr);
+  if (id == 0) {
+    httpClose(http);
+    return nullptr;
+  }
+  auto job = std::make_unique<SpoolerJob>(http, queue, id);
+  if (!job->StartDocument(title) || !job->Send(firstBytes)) return nullptr;
+  return job;
+}
+
+// A file, or a device, in the printer's place: written as the report is sent.
+class FileJob : public PrintJob {
+ public:
+  explicit FileJob(int fd) : fd_(fd) {}
+  ~FileJob() override {
+    if (fd_ >= 0) close(fd_);
+  }
+  FileJob(const FileJob&) = delete;
+  FileJob& operator=(const FileJob&) = delete;
+
+  bool Send(std::string_view bytes) override {
+    while (fd_ >= 0 && !bytes.empty()) {
+      const NoSigpipe guard;
+      const ssize_t n = write(fd_, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return fd_ >= 0;
+  }
+  bool Finish() override {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd >= 0 && close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+std::unique_ptr<PrintJob> StartFileJob(const std::string& path, std::string_view firstBytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  auto job = std::make_unique<FileJob>(fd);
+  if (!job->Send(firstBytes)) return nullptr;
+  return job;
+}
+
+}  // namespace
+
+void SelectPrinter(std::string destination) {
+  Selected() = std::move(destination);
+}
+
+const std::string& SelectedPrinter() {
+  return Selected();
+}
+
+std::unique_ptr<PrintJob> StartPrintJob(const std::string& destination, const std::string& title,
+                                        std::string_view firstBytes) {
+  if (destination.starts_with(kPrinterFilePrefix)) {
+    return StartFileJob(destination.substr(kPrinterFilePrefix.size()), firstBytes);
+  }
+  return StartSpoolerJob(destination, title, firstBytes);
+}
+
+}  // namespace veldaru

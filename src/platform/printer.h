@@ -1,0 +1,36 @@
+// The printer: the system's print spooler (CUPS), or a file. A report goes as one raw
+// job of the bytes sent, handed to the spooler when it is finished.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace veldaru {
+
+// The printer the program prints on, from the command line's --printer: empty for the
+// user's default destination (lpoptions, LPDEST, the server's default), a queue's name,
+// or "file:PATH" for a file written in its place.
+void SelectPrinter(std::string destination);
+const std::string& SelectedPrinter();
+
+inline constexpr std::string_view kPrinterFilePrefix = "file:";
+
+// One report on its way to the printer. A job that is dropped before Finish is
+// cancelled: nothing of it is printed (a file keeps what was written).
+class PrintJob {
+ public:
+  virtual ~PrintJob() = default;
+  // False when the printer failed; nothing more can be sent then.
+  virtual bool Send(std::string_view bytes) = 0;
+  // Hands what was sent to the printer. False when it was refused.
+  virtual bool Finish() = 0;
+};
+
+// The printer check: the destination exists, the server answers, the printer is neither
+// stopped nor refusing jobs, it takes a job and firstBytes reach it. Nothing when any of
+// that fails, and then nothing is printed: the printer fault. title names the job.
+std::unique_ptr<PrintJob> StartPrintJob(const std::string& destination, const std::string& title,
+                                        std::string_view firstBytes);
+
+}  // namespace veldaru

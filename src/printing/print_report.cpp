@@ -1,0 +1,58 @@
+#include "printing/print_report.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/alerts.h"
+#include "dialogs/dialog_helpers.h"
+#include "platform/printer.h"
+#include "printing/report.h"
+#include "programming/programming_data.h"
+
+namespace veldaru {
+
+namespace {
+
+constexpr const char* kPleaseWait = "Please Wait";
+constexpr const char* kJobTitle = "VELDARU/V programming data";
+
+void ShowPrinterFault() {
+  working.ioFailed = 1;
+  CloseWaitWindow();
+  ShowAlert(PrinterFaultAlert());
+}
+
+}  // namespace
+
+Alert PrinterFaultAlert() {
+  return MakeAlert("Printer fault|", {6, 22, 9, 58}, "Cancel");
+}
+
+void PrintReport() {
+  working.ioFailed = 0;
+  ShowWaitWindow("....Checking....", kPleaseWait, "");
+  const std::vector<std::string> sections = ReportSections(programmingData);
+  const std::unique_ptr<PrintJob> job = StartPrintJob(SelectedPrinter(), kJobTitle, sections[0]);
+  if (!job) {
+    ShowPrinterFault();
+    return;
+  }
+  CloseWaitWindow();
+  ShowWaitWindow("....Printing....", kPleaseWait, "< ESC : Abort >");
+  // The heading follows the test line without a look at the keyboard.
+  for (std::size_t i = 1; i < sections.size(); ++i) {
+    if (i > 1 && EscPressed()) break;
+    if (!job->Send(sections[i])) {
+      ShowPrinterFault();
+      return;
+    }
+  }
+  if (!job->Finish()) {
+    ShowPrinterFault();
+    return;
+  }
+  CloseWaitWindow();
+}
+
+}  // namespace veldaru

@@ -1,0 +1,194 @@
+#include "wriread/compare.h"
+
+#include <cstring>
+#include <optional>
+
+#include "programming/decimal_text.h"
+#include "programming/frequency.h"
+#include "programming/value_tables.h"
+#include "ui/printable.h"
+#include "wriread/command_support.h"
+#include "wriread/data_check.h"
+#include "wriread/frames.h"
+#include "wriread/image_decoder.h"
+#include "wriread/radio_image.h"
+
+namespace veldaru {
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Value(int kind, int index) {
+  return Trimmed(ValueText(kind, index, 0, 0));
+}
+
+std::string Tenths(double x) {
+  return DecimalText(x);
+}
+
+std::string Number(int x) {
+  return std::to_string(x);
+}
+
+std::string Tone(int toneType, int index) {
+  if (toneType == kCtcss) return Trimmed(CtcssTone(index));
+  if (toneType == kDcsInvert || toneType == kDcsNonInvert) return Trimmed(DcsCode(index));
+  return "";
+}
+
+struct Collector {
+  std::vector<Difference>& out;
+  std::string place;
+  void operator()(const std::string& field, const std::string& a, const std::string& b) const {
+    if (a != b) out.push_back({place, field, a, b});
+  }
+};
+
+void CompareCommon(const ProgrammingData& a, const ProgrammingData& b,
+                   std::vector<Difference>& out) {
+  const Collector d{out, "Common Data"};
+  d("Radio Model", a.radioModel == kWm5270 ? "WM5270" : "ZQ118",
+    b.radioModel == kWm5270 ? "WM5270" : "ZQ118");
+  d("Freq.Band", a.freqBand == kVhf ? "VHF" : "UHF", b.freqBand == kVhf ? "VHF" : "UHF");
+  const CommonData& x = a.common;
+  const CommonData& y = b.common;
+  d("Battery Save Timer", Value(kOffOnList, x.batterySaveTimer),
+    Value(kOffOnList, y.batterySaveTimer));
+  d("ON Time", Number(x.batterySaveOnTime), Number(y.batterySaveOnTime));
+  d("OFF Time", Number(x.batterySaveOffTime), Number(y.batterySaveOffTime));
+  d("RESUME Time", Number(x.batterySaveResumeTime), Number(y.batterySaveResumeTime));
+  d("Time Out Timer", Value(kOffOnList, x.timeOutTimer), Value(kOffOnList, y.timeOutTimer));
+  d("TX Time Out Time", Tenths(x.txTimeOutTime), Tenths(y.txTimeOutTime));
+  d("TX Inhibit Time", Number(x.txInhibitTime), Number(y.txInhibitTime));
+  d("Scan Resume Time", Tenths(x.scanResumeTime), Tenths(y.scanResumeTime));
+  d("TX Scan Clear", Value(kOffOnList, x.txScanClear), Value(kOffOnList, y.txScanClear));
+  d("CTCSS Reverse Burst", Value(kOffOnList, x.ctcssReverseBurst),
+    Value(kOffOnList, y.ctcssReverseBurst));
+  d("DTMF", Value(kOffOnList, x.dtmf), Value(kOffOnList, y.dtmf));
+  d("Auto PTT", Value(kDisableEnableList, x.autoPtt), Value(kDisableEnableList, y.autoPtt));
+  d("First Delay", Number(x.firstDelay), Number(y.firstDelay));
+  d("Tone On", Number(x.toneOnTime), Number(y.toneOnTime));
+  d("Tone Off", Number(x.toneOffTime), Number(y.toneOffTime));
+  d("ANI Transmit Timing", Value(kAniTimingList, x.aniTiming), Value(kAniTimingList, y.aniTiming));
+  d("ANI code", Trimmed(x.aniCode), Trimmed(y.aniCode));
+  d("Dual Watch Pause", Value(kDualWatchPauseList, x.dualWatchPause),
+    Value(kDualWatchPauseList, y.dualWatchPause));
+  d("PRI CH Delay Time", Tenths(x.priChDelayTime), Tenths(y.priChDelayTime));
+}
+
+void CompareLayout(const GroupLayout& a, const GroupLayout& b, std::vector<Difference>& out) {
+  const Collector d{out, "Grp/Ch"};
+  d("Number Of Groups", std::to_string(a.groupCount), std::to_string(b.groupCount));
+  for (int g = 1; g <= kGroupMax; ++g) {
+    const std::string x = g <= a.groupCount ? std::to_string(a.channelsInGroup[g]) : "";
+    const std::string y = g <= b.groupCount ? std::to_string(b.channelsInGroup[g]) : "";
+    d("Channels In Group " + std::to_string(g), x, y);
+  }
+}
+
+// A channel's fields as the CHANNEL DATA window names and shows them, in its order; an
+// empty text is a field the channel does not have.
+std::vector<std::pair<std::string, std::string>> ChannelFields(const ProgrammingData& data,
+                                                               int record) {
+  const ChannelRecord& c = data.channel[record];
+  const bool emergency = c.aniEmergency == kEmergency;
+  return {
+      {"RX Frequency", FormatFrequency(c.rxFrequency)},
+      {"RX Tone Type", Value(kToneTypeList, c.rxToneType)},
+      {"RX Tone", Tone(c.rxToneType, c.rxTone)},
+      {"TX Frequency", FormatFrequency(c.txFrequency)},
+      {"TX Tone Type", Value(kToneTypeList, c.txToneType)},
+      {"TX Tone", Tone(c.txToneType, c.txTone)},
+      {"TX Timer", Value(kOffOnList, c.txTimer)},
+      {"TX Inhibit Timer", Value(kOffOnList, c.txInhibitTimer)},
+      {"LockOut", Value(kLockOutList, c.lockOut)},
+      {"Priority", Value(kPriorityList, c.priority)},
+      {"Alphabet", Trimmed(c.alphabet.str())},
+      {"Emergency Channel", data.emergencyChannel == record ? "YES" : "NO"},
+      {"TX Low Power", data.radioModel == kWm5270 ? "" : Value(kOffOnList, c.lowPower)},
+      {"ANI/Emergency", Value(kAniEmergencyList, c.aniEmergency)},
+      {"Emergency Code", emergency ? Trimmed(c.emergencyCode.str()) : ""},
+  };
+}
+
+void CompareChannels(const ProgrammingData& a, const ProgrammingData& b,
+                     std::vector<Difference>& out) {
+  const int groups = std::max(a.layout.groupCount, b.layout.groupCount);
+  for (int g = 1; g <= std::min(groups, kGroupMax); ++g) {
+    const int inA = g <= a.layout.groupCount ? a.layout.channelsInGroup[g] : 0;
+    const int inB = g <= b.layout.groupCount ? b.layout.channelsInGroup[g] : 0;
+    for (int ch = 1; ch <= std::max(inA, inB); ++ch) {
+      const Collector d{out, "Group " + std::to_string(g) + " Channel " + std::to_string(ch)};
+      const int ra = ch <= inA ? RecordOf(a.layout, g, ch) : 0;
+      const int rb = ch <= inB ? RecordOf(b.layout, g, ch) : 0;
+      if (ra < 1 || ra > kChannelRecords || rb < 1 || rb > kChannelRecords) {
+        d("Channel", ra >= 1 && ra <= kChannelRecords ? "in use" : "none",
+          rb >= 1 && rb <= kChannelRecords ? "in use" : "none");
+        continue;
+      }
+      const auto fa = ChannelFields(a, ra);
+      const auto fb = ChannelFields(b, rb);
+      for (std::size_t i = 0; i < fa.size(); ++i) d(fa[i].first, fa[i].second, fb[i].second);
+    }
+  }
+}
+
+// A side of the comparison: a memory image (exactly its size, and no data file) or a
+// data file, as the radio holds it.
+std::optional<ProgrammingData> LoadSide(const std::string& path, std::ostream& err) {
+  const FileContents contents = ReadWholeFile(path, kImageBytes + 1);
+  if (contents.result.ok() && contents.bytes.size() == static_cast<std::size_t>(kImageBytes) &&
+      contents.bytes.rfind("ZQ118", 0) != 0 && contents.bytes.rfind("WM5270", 0) != 0) {
+    RadioImage image;
+    std::memcpy(image.data(), contents.bytes.data(), image.size());
+    return DecodePass(FramePass(image)).data;
+  }
+  const std::optional<ProgrammingData> data = LoadDataFileOrSay(path, err);
+  if (!data) return std::nullopt;
+  return AsTheRadioHoldsIt(*data);
+}
+
+}  // namespace
+
+ProgrammingData AsTheRadioHoldsIt(const ProgrammingData& data) {
+  const DataCheck check = CheckProgrammingData(data, 0.0);
+  if (check.result != kDataValid) return data;
+  return DecodePass(FramePass(EncodeImage(data, check.referenceStep))).data;
+}
+
+std::vector<Difference> CompareProgrammingData(const ProgrammingData& first,
+                                               const ProgrammingData& second) {
+  std::vector<Difference> out;
+  CompareCommon(first, second, out);
+  CompareLayout(first.layout, second.layout, out);
+  CompareChannels(first, second, out);
+  return out;
+}
+
+int CompareCommand(const std::string& first, const std::string& second, std::ostream& out,
+                   std::ostream& err) {
+  const std::optional<ProgrammingData> a = LoadSide(first, err);
+  if (!a) return 1;
+  const std::optional<ProgrammingData> b = LoadSide(second, err);
+  if (!b) return 1;
+  const std::vector<Difference> differences = CompareProgrammingData(*a, *b);
+  if (differences.empty()) {
+    out << "No differences.\n";
+    return 0;
+  }
+  out << "Differences, " << ui::PrintableText(first) << " -> " << ui::PrintableText(second)
+      << ":\n";
+  for (const Difference& d : differences) {
+    out << d.place << ", " << d.field << ": " << ui::PrintableText(d.first.empty() ? "-" : d.first)
+        << " -> " << ui::PrintableText(d.second.empty() ? "-" : d.second) << "\n";
+  }
+  out << differences.size() << (differences.size() == 1 ? " difference.\n" : " differences.\n");
+  return 1;
+}
+
+}  // namespace veldaru
