@@ -354,9 +354,13 @@ TEST_F(ChannelEditorTest, GoToChannel) {
        {"Home"},
        {{9, 25, "Go to channel [1..12]"}, {12, 31, " OK "}, {12, 42, " Cancel "}},
        kWaits},
-      {"0", {"Home", "0", "Enter"}, {{9, 50, "  Invalid Channel   "}}, kWaits},
-      {"above the count", {"Home", "13", "Enter"}, {{9, 50, "  Invalid Channel   "}}, kWaits},
-      {"empty", {"Home", "Enter"}, {{9, 50, "   Invalid Input    "}}, kWaits},
+      {"0", {"Home", "0", "Enter"}, {}, kWaits, [] { ExpectRefusal("Invalid Channel|"); }},
+      {"above the count",
+       {"Home", "13", "Enter"},
+       {},
+       kWaits,
+       [] { ExpectRefusal("Invalid Channel|"); }},
+      {"empty", {"Home", "Enter"}, {}, kWaits, [] { ExpectRefusal("Invalid Input|"); }},
       {"007",
        {"Home", "007", "Enter"},
        {{kHeaderRow, EditorCol(58), "CHANNEL 7   "}},
@@ -419,8 +423,7 @@ TEST_F(ChannelEditorTest, ChecksInOrderPutTheFocusOnTheFailingField) {
   struct Case {
     const char* name;
     std::function<void(ChannelRecord&)> record;
-    std::string message;
-    int top, left, right;
+    Alert alert;
     int row;  // the failing field's label row in the window
     std::string label;
     Int16 model = kZq118;
@@ -431,59 +434,78 @@ TEST_F(ChannelEditorTest, ChecksInOrderPutTheFocusOnTheFailingField) {
          r.rxFrequency = 300;
          r.txFrequency = 600;
        },
-       "RX frequency is out of range [402-512] MHz", 8, 31, 77, 3, "RX Frequency"},
+       MakeAlert("RX frequency is out of range [402-512] MHz", {8, 31, 11, 77}), 3, "RX Frequency"},
       {"TX out of band before the timer",
        [](ChannelRecord& r) {
          r.txFrequency = 600;
          r.txTimer = kOn;
        },
-       "TX frequency is out of range [402-512] MHz", 10, 31, 77, 5, "TX Frequency"},
+       MakeAlert("TX frequency is out of range [402-512] MHz", {10, 31, 13, 77}), 5,
+       "TX Frequency"},
       {"TX tone type without TX",
        [](ChannelRecord& r) {
          r.txToneType = kCtcss;
          r.txTimer = kOn;
        },
-       "You cannot select TX tone type", 11, 31, 68, 6, "TX Tone Type"},
+       MakeAlert("You cannot select TX tone type|while TX frequency equals zero|",
+                 {11, 31, 15, 68}),
+       6, "TX Tone Type"},
       {"the time-out timer message wins", [](ChannelRecord& r) { r.txTimer = kOn; },
-       "You cannot select TX timer for this channel", 12, 22, 70, 7, "TX Timer"},
+       MakeAlert(
+           "You cannot select TX timer for this channel|if Time Out Timer in Common Data is OFF|",
+           {12, 22, 16, 70}),
+       7, "TX Timer"},
       {"TX inhibit timer",
        [](ChannelRecord& r) {
          r.txInhibitTimer = kOn;
          r.lockOut = kToneBusyLockOut;
        },
-       "You cannot select TX INH timer for this channel", 13, 22, 74, 8, "TX Inhibit Timer"},
+       MakeAlert("You cannot select TX INH timer for this channel|if Time Out Timer in Common Data "
+                 "is OFF|",
+                 {13, 22, 17, 74}),
+       8, "TX Inhibit Timer"},
       {"lockout",
        [](ChannelRecord& r) {
          r.lockOut = kToneBusyLockOut;
          r.alphabet = "A.B";
        },
-       "You cannot select TONE BUSY LOCK OUT", 14, 34, 76, 9, "LockOut"},
+       MakeAlert("You cannot select TONE BUSY LOCK OUT|while RX Tone Type is OFF|",
+                 {14, 34, 18, 76}),
+       9, "LockOut"},
       {"alphabet",
        [](ChannelRecord& r) {
          r.alphabet = "A.B";
          r.aniEmergency = kAni;
        },
-       "Invalid Alphabet", 16, 29, 77, 11, "Alphabet"},
+       MakeAlert("Invalid Alphabet|Alphabet should only contain 0-9, A-Z, *, #|", {16, 29, 20, 77}),
+       11, "Alphabet"},
       {"ANI while ANI is OFF", [](ChannelRecord& r) { r.aniEmergency = kAni; },
-       "You cannot select ANI while ANI", 16, 29, 77, 14, "ANI/Emergency"},
+       MakeAlert("You cannot select ANI while ANI|in DTMF is OFF|", {16, 29, 20, 77}), 14,
+       "ANI/Emergency"},
       {"emergency code",
        [](ChannelRecord& r) {
          r.aniEmergency = kEmergency;
          r.emergencyCode = "12E";
        },
-       "Invalid Emergency Code", 19, 24, 77, 15, "Emergency Code"},
+       MakeAlert("Invalid Emergency Code|Emergency code should only contain 0-9, A-D, *, #|",
+                 {19, 24, 23, 77}),
+       15, "Emergency Code"},
       {"WM5270: ANI", [](ChannelRecord& r) { r.aniEmergency = kAni; },
-       "You cannot select ANI while ANI", 16, 29, 77, 13, "ANI/Emergency", kWm5270},
+       MakeAlert("You cannot select ANI while ANI|in DTMF is OFF|", {16, 29, 20, 77}), 13,
+       "ANI/Emergency", kWm5270},
       {"WM5270: emergency code",
        [](ChannelRecord& r) {
          r.aniEmergency = kEmergency;
          r.emergencyCode = "12E";
        },
-       "Invalid Emergency Code", 18, 24, 77, 14, "Emergency Code", kWm5270},
+       MakeAlert("Invalid Emergency Code|Emergency code should only contain 0-9, A-D, *, #|",
+                 {18, 24, 22, 77}),
+       14, "Emergency Code", kWm5270},
       {"WM5270: no emergency code", [](ChannelRecord& r) { r.aniEmergency = kEmergency; },
-       "Please enter the EMERGENCY code", 18, 14, 66, 14, "Emergency Code", kWm5270},
+       MakeAlert("Please enter the EMERGENCY code", {18, 14, 20, 66}), 14, "Emergency Code",
+       kWm5270},
       {"ZQ118: no emergency code", [](ChannelRecord& r) { r.aniEmergency = kEmergency; },
-       "Please enter the EMERGENCY code", 18, 14, 66, 14, "ANI/Emergency"},
+       MakeAlert("Please enter the EMERGENCY code", {18, 14, 20, 66}), 14, "ANI/Emergency"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -500,7 +522,7 @@ TEST_F(ChannelEditorTest, ChecksInOrderPutTheFocusOnTheFailingField) {
       EXPECT_EQ(programmingData, before);
       EXPECT_EQ(working.currentGroupChannel, 1);
       if (!dismissed) {
-        EXPECT_TRUE(Within(c.top, c.left, c.right, c.message)) << ScreenRow(c.top);
+        testing::ExpectAlertShown(c.alert);
       } else {
         testing::ExpectScreen({Marked(EditorRow(c.row), kLabelCol, c.label)});
       }

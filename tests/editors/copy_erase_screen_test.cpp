@@ -44,14 +44,14 @@ class CopyEraseTest : public EditorTest {
   }
 };
 
-constexpr int kQuestionRow = 8;
+void ExpectQuestion(const std::string& what) {
+  testing::ExpectAlertShown(MakeAlert("Do you really want to erase data of " + what + " ?|",
+                                      {8, 15, 11, 65}, "OK", "Cancel"));
+}
 
 TEST_F(CopyEraseTest, EraseAllGroups) {
   const std::vector<ScreenCase> cases = {
-      {"the question",
-       {},
-       {{kQuestionRow, 15, " Do you really want to erase data of all groups ? "}},
-       kWaits},
+      {"the question", {}, {}, kWaits, [] { ExpectQuestion("all groups"); }},
       {"OK erases all 200 records",
        {"Enter"},
        {},
@@ -99,8 +99,9 @@ TEST_F(CopyEraseTest, EraseOneGroup) {
        }},
       {"the question for group 3",
        {"Down", "Down", "Enter"},
-       {{kQuestionRow, 15, "   Do you really want to erase data of GROUP 3 ?"}},
-       kWaits},
+       {},
+       kWaits,
+       [] { ExpectQuestion("GROUP 3"); }},
       {"Esc in the group list asks nothing",
        {"Esc"},
        {},
@@ -116,8 +117,9 @@ TEST_F(CopyEraseTest, ClearInTheEditorErasesTheChannelOnScreen) {
   const std::vector<ScreenCase> cases = {
       {"the question",
        {"Tab", "Tab", "Tab", "Tab", "Enter"},
-       {{kQuestionRow, 15, "  Do you really want to erase data of CHANNEL 5 ?"}},
-       kWaits},
+       {},
+       kWaits,
+       [] { ExpectQuestion("CHANNEL 5"); }},
       {"OK",
        {"Tab", "Tab", "Tab", "Tab", "Enter", "Enter"},
        {{EditorRow(3), EditorCol(34), "000.0000"}},
@@ -185,9 +187,9 @@ TEST_F(CopyEraseTest, CopyGroups) {
          EXPECT_EQ(programmingData.channel[17].aniEmergency, kOff);
          ExpectNoEmergencyChannel();
        }},
-      {"a group not in use", {"5", "Down"}, {{kRefusalRow, 50, "   Invalid Group    "}}, kWaits},
-      {"an empty field", {"Down"}, {{kRefusalRow, 50, "   Invalid Input    "}}, kWaits},
-      {"OK reads both fields", {"1", "Enter"}, {{kRefusalRow, 50, "   Invalid Input    "}}, kWaits},
+      {"a group not in use", {"5", "Down"}, {}, kWaits, [] { ExpectRefusal("Invalid Group|"); }},
+      {"an empty field", {"Down"}, {}, kWaits, [] { ExpectRefusal("Invalid Input|"); }},
+      {"OK reads both fields", {"1", "Enter"}, {}, kWaits, [] { ExpectRefusal("Invalid Input|"); }},
       {"Esc",
        {"1", "Down", "2", "Esc"},
        {},
@@ -213,8 +215,9 @@ TEST_F(CopyEraseTest, CopyChannelsFromTheEditor) {
        [] { EXPECT_EQ(Mark(7), 4); }},
       {"a channel above the count",
        {"End", "13", "Down"},
-       {{kRefusalRow, 50, "  Invalid Channel   "}},
-       kWaits},
+       {},
+       kWaits,
+       [] { ExpectRefusal("Invalid Channel|"); }},
       {"the channel on screen is copied as it stands",
        {"End", "7", "Down", "2", "Enter", "Esc"},
        {},

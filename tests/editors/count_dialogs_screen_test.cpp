@@ -7,6 +7,7 @@
 
 #include "editor_fixture.h"
 #include "editors/editors.h"
+#include "programming/messages.h"
 #include "support/screen_case.h"
 
 namespace veldaru {
@@ -18,6 +19,10 @@ using testing::kWaits;
 using testing::ScreenCase;
 
 using CountDialogsTest = EditorTest;
+
+void ExpectMessage(int n) {
+  testing::ExpectAlertShown(*NumberedMessage(n));
+}
 
 // The groups dialog: interior rows 8 to 12, columns 22 to 58.
 constexpr int kGroupsRow = 9;
@@ -45,9 +50,12 @@ TEST_F(CountDialogsTest, NumberOfGroups) {
        }},
       {"0 is no number of groups",
        {"0", "Enter"},
-       {{kGroupsRow, 50, "   Invalid Group    "}},
+       {},
        kWaits,
-       [] { EXPECT_EQ(programmingData.layout.groupCount, 3); }},
+       [] {
+         ExpectRefusal("Invalid Group|");
+         EXPECT_EQ(programmingData.layout.groupCount, 3);
+       }},
       {"after 0, another",
        {"0", "Enter", "Enter", "Backspace", "1", "Enter"},
        {},
@@ -96,9 +104,12 @@ TEST_F(CountDialogsTest, NumberOfGroups) {
   const std::vector<ScreenCase> tooMany = {
       {"more than 200 channels",
        {"3", "Enter"},
-       {{18, 18, "        Total channels in all groups"}},
+       {},
        kWaits,
-       [] { EXPECT_EQ(programmingData.layout.groupCount, 2); }},
+       [] {
+         ExpectMessage(kTooManyChannelsMessage);
+         EXPECT_EQ(programmingData.layout.groupCount, 2);
+       }},
   };
   Run(tooMany, EditGroupCount, [] {
     Groups({99, 99});
@@ -136,12 +147,14 @@ TEST_F(CountDialogsTest, NumberOfChannelsLayoutAndTheMarkedGroup) {
        {{GroupRow(3), kGroupLabelCol, " Group 3", kMarkedFg, kMarkedBg}}},
       {"11 cannot leave its field",
        {"11", "Down"},
-       {{18, 14, "      The number of channels in a group must be"}},
-       kWaits},
+       {},
+       kWaits,
+       [] { ExpectMessage(kChannelCountMessage); }},
       {"nor an empty one",
        {"Backspace", "Tab"},
-       {{18, 14, "      The number of channels in a group must be"}},
-       kWaits},
+       {},
+       kWaits,
+       [] { ExpectMessage(kChannelCountMessage); }},
       {"12 and 99 can",
        {"12", "Down", "99", "Down"},
        {{GroupRow(3), kGroupLabelCol, " Group 3", kMarkedFg, kMarkedBg}}},
@@ -200,9 +213,12 @@ TEST_F(CountDialogsTest, NumberOfChannelsMovesTheRecords) {
   const std::vector<ScreenCase> tooMany = {
       {"99, 99 and 12",
        {"Down", "Down", "12", "Enter"},
-       {{18, 18, "        Total channels in all groups"}},
+       {},
        kWaits,
-       [] { EXPECT_EQ(programmingData.layout.channelsInGroup[3], 2); }},
+       [] {
+         ExpectMessage(kTooManyChannelsMessage);
+         EXPECT_EQ(programmingData.layout.channelsInGroup[3], 2);
+       }},
       {"the counts stay for correction",
        {"Down", "Down", "12", "Enter", "Enter", "Up", "89", "Enter"},
        {},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "programming/alert.h"
 #include "programming/programming_data.h"
 #include "support/screen_case.h"
 #include "ui/headless/headless.h"
@@ -76,6 +77,11 @@ class EditorTest : public ::testing::Test {
       StartFresh();
       if (prepare) prepare();
     });
+  }
+
+  // The box of a number refused by Go to, the groups dialog or the copy dialog.
+  static void ExpectRefusal(const std::string& text) {
+    testing::ExpectAlertShown(MakeAlert(text, {9, 50, 12, 69}, "Cancel"));
   }
 
   // True when the text stands between the columns of the row.
