@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "files/command_files.h"
 #include "printing/report.h"
-#include "wriread/command_support.h"
 
 namespace veldaru {
 

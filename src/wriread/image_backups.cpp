@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "files/command_files.h"
 #include "platform/files.h"
 #include "programming/programming_data.h"
-#include "wriread/command_support.h"
 
 namespace veldaru {
 

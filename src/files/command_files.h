@@ -1,0 +1,23 @@
+// What the commands of the command line share: the one-line reasons they give on
+// standard error ("veldaru: FILE: reason"), and a data file loaded as Load loads it.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/files.h"
+#include "programming/programming_data.h"
+
+namespace veldaru {
+
+// "veldaru: PATH: WHAT" on one line, both in printable characters only.
+std::ostream& Say(std::ostream& err, const std::string& path, const std::string& what);
+
+// Why a file service failed, in words.
+std::string FileProblem(const FileResult& result);
+
+// The data of a data file, read whole as Load reads it; nothing after saying why not.
+std::optional<ProgrammingData> LoadDataFileOrSay(const std::string& path, std::ostream& err);
+
+}  // namespace veldaru
