@@ -265,6 +265,24 @@ TEST_F(ChannelEditorTest, ToneTypeStepsBringTheirCodeFields) {
   Run(cases, [] { programmingData.channel[1].rxFrequency = 451.125; });
 }
 
+TEST_F(ChannelEditorTest, SpaceTogglesAndPlusMinusStep) {
+  const auto value = [](int row, const std::string& text) {
+    return testing::ScreenText{EditorRow(row), kValueCol, text, kMarkedFg, kMarkedBg};
+  };
+  const std::vector<ScreenCase> cases = {
+      {"TX timer", {"Down", "Down", "Down", "Down", "Space"}, {value(7, " ON ")}},
+      {"TX inhibit timer twice",
+       {"Up", "Up", "Up", "Up", "Up", "Up", "Up", "Space", "Space"},
+       {value(8, " OFF ")}},
+      {"lockout up", {"Up", "Up", "Up", "Up", "Up", "Up", "+"}, {value(9, " BUSY LOCK OUT ")}},
+      {"priority down wraps", {"Up", "Up", "Up", "Up", "Up", "-"}, {value(10, " PRIORITY 2 ")}},
+      {"TX low power", {"Up", "Up", "Space"}, {value(13, " ON ")}},
+      {"ANI alternates with OFF while NO", {"Up", "+", "+", "+"}, {value(14, " ANI ")}},
+      {"Help", {"Tab", "Tab", "Tab", "Enter"}, {}, kWaits, [] { EXPECT_EQ(working.helpTopic, 2); }},
+  };
+  Run(cases, [] { programmingData.channel[1].rxFrequency = 451.125; });
+}
+
 TEST_F(ChannelEditorTest, EmergencyChannelAndItsCode) {
   const std::vector<ScreenCase> cases = {
       {"YES, then EMERGENCY brings the code field",
