@@ -57,9 +57,9 @@ TEST_F(ChannelEditorTest, LayoutOfBothModels) {
        {{EditorRow(0), EditorCol(31), "CHANNEL DATA"},
         {kHeaderRow, EditorCol(48), "GROUP  1, CHANNEL 1   "},
         Marked(kRxRow, kLabelCol, "RX Frequency"),
-        {kRxRow, EditorCol(15), "                :", kTextFg, kTextBg},
+        {kRxRow, EditorCol(15), "                :", kPlainFg, kPlainBg},
         {kRxRow, kTextCol, "000.0000"},
-        {kRxToneRow, kLabelCol, "RX Tone Type       [+/-]    :  NO TONE ", kTextFg, kTextBg},
+        {kRxToneRow, kLabelCol, "RX Tone Type       [+/-]    :  NO TONE ", kPlainFg, kPlainBg},
         {kTxRow, kLabelCol, "TX Frequency                :  000.0000"},
         {kTxToneRow, kLabelCol, "TX Tone Type       [+/-]    :  NO TONE "},
         {EditorRow(7), kLabelCol, "TX Timer           [space]  :  OFF "},
@@ -123,7 +123,7 @@ TEST_F(ChannelEditorTest, UpAndDownWrapAndMarkTheFieldWithTheFocus) {
       {"Up twice", {"Up", "Up"}, {label(13, "TX Low Power")}},
       {"Down over the fields",
        {"Down", "Down", "Down", "Down", "Down", "Down"},
-       {label(9, "LockOut"), {EditorRow(8), kLabelCol, "TX Inhibit Timer", kTextFg, kTextBg}}},
+       {label(9, "LockOut"), {EditorRow(8), kLabelCol, "TX Inhibit Timer", kPlainFg, kPlainBg}}},
       {"Right without a tone stays", {"Down", "Right"}, {label(4, "RX Tone Type")}},
   };
   Run(noCode, nullptr);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common_screen.h"  // the colours of a marked field and of the others
 #include "programming/alert.h"
 #include "programming/programming_data.h"
 #include "support/screen_case.h"
@@ -16,12 +17,6 @@
 #include "ui/toolkit.h"
 
 namespace veldaru {
-
-// The window's colours (black on light grey), and swapped for the field with the focus.
-constexpr int kTextFg = 0;
-constexpr int kTextBg = 7;
-constexpr int kMarkedFg = 7;
-constexpr int kMarkedBg = 0;
 
 // Screen row and column of a place inside the channel window.
 constexpr int EditorRow(int row) {
