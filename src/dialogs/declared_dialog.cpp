@@ -47,9 +47,11 @@ const DialogField* FieldOf(const DialogTable& dialog, int number) {
   return nullptr;
 }
 
-void DrawFieldLabel(const DialogTable& dialog, int number) {
+void DrawFieldLabel(const DialogTable& dialog, int number, std::string_view label) {
   const DialogField* f = FieldOf(dialog, number);
-  if (f != nullptr && !f->label.empty()) WriteAt(f->labelRow, f->labelColumn, f->label);
+  if (f == nullptr) return;
+  const std::string_view text = label.empty() ? f->label : label;
+  if (!text.empty()) WriteAt(f->labelRow, f->labelColumn, text);
 }
 
 void AddField(const DialogTable& dialog, int number, std::string_view text, int length) {

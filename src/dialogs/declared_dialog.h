@@ -96,8 +96,9 @@ int OpenDialog(const DialogTable& dialog);
 // none.
 const DialogField* FieldOf(const DialogTable& dialog, int number);
 
-// Draws the label of an optional field (or draws a label again).
-void DrawFieldLabel(const DialogTable& dialog, int number);
+// Draws the label of an optional field (or draws a label again). label, when given,
+// stands in for the table's, for a field whose label names one of several things.
+void DrawFieldLabel(const DialogTable& dialog, int number, std::string_view label = {});
 
 // Adds the field's edit field with a text; length, when given, replaces the table's.
 void AddField(const DialogTable& dialog, int number, std::string_view text, int length = 0);

@@ -31,6 +31,18 @@ Alert DiskErrorAlert(int kind) {
   }
 }
 
+Alert ReadErrorAlert(int kind, std::string_view name) {
+  if (kind != kDiskWriteProtected) return DiskErrorAlert(kind);
+  const std::string text = "File " + std::string(name) + " cannot be read: permission denied|";
+  return MakeAlert(text, CentredBox(6, text.size() - 1), "Cancel");
+}
+
+Alert ListErrorAlert(int kind) {
+  if (kind != kDiskWriteProtected) return DiskErrorAlert(kind);
+  constexpr std::string_view kText = "The current directory cannot be read: permission denied|";
+  return MakeAlert(std::string(kText), CentredBox(6, kText.size() - 1), "Cancel");
+}
+
 Alert NotWrittenAlert() {
   return MakeAlert("The file was not written.|Any earlier file of that name is kept.|",
                    {6, 19, 10, 61}, "Cancel");

@@ -32,9 +32,9 @@ void ChooseDataFile() {
   CloseWaitWindow();
   working.fileName.clear();
   if (list.names.empty()) {
-    // A directory that cannot be read says so when the disk is the reason; otherwise
+    // A directory that cannot be read says so, or what the disk's trouble is; otherwise
     // it holds no data file the program can use.
-    const Alert diskError = DiskErrorAlert(list.result.kind);
+    const Alert diskError = ListErrorAlert(list.result.kind);
     if (!diskError.text.empty()) {
       ShowAlert(diskError);
       return;

@@ -16,12 +16,13 @@ namespace {
 constexpr const char* kLoading = "....Loading....";
 constexpr const char* kPleaseWait = "Please Wait";
 
-// What a file that could not be read shows: the disk's alerts; a file gone since the
-// list was made shows nothing; any other failure (a file too large to be a data file, a
-// read that broke off) leaves the file unread like a damaged one.
+// What a file that could not be read shows: that it may not be read, or the disk's
+// alert; a file gone since the list was made shows nothing; any other failure (a file
+// too large to be a data file, a read that broke off) leaves the file unread like a
+// damaged one.
 void ShowReadFailure(const FileResult& file) {
   if (file.kind == kFileNotFound) return;
-  const Alert diskError = DiskErrorAlert(file.kind);
+  const Alert diskError = ReadErrorAlert(file.kind, working.fileName);
   if (diskError.text.empty()) {
     ShowAlert(DamagedFileAlert());
     return;

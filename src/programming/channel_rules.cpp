@@ -200,6 +200,26 @@ ChannelCheck ValidateChannel(const WorkingChannel& w, const ProgrammingData& dat
   return {};
 }
 
+ChannelCheck CheckCopiedChannel(const WorkingChannel& w, const ProgrammingData& data) {
+  const int code = EmergencyCodeSetting(data.radioModel);
+  const int first[] = {kRxFrequencySetting, kTxFrequencySetting, kAlphabetSetting, code};
+  for (int setting : first) {
+    if (setting == code && w.aniEmergency != kEmergency) continue;
+    if (auto failed = CheckSetting(setting, w, data)) {
+      if (setting == code) failed->alert.box = {19, 24, 23, 77};
+      return *failed;
+    }
+  }
+  if (ParseFrequency(w.rxFrequency) == 0 && w.rxToneType > kNoTone)
+    return Fail(kRxToneTypeSetting,
+                "You cannot select RX tone type|while RX frequency equals zero|", {9, 31, 13, 68});
+  for (int setting :
+       {kTxToneTypeSetting, kTxTimerSetting, kTxInhibitTimerSetting, kLockOutSetting}) {
+    if (auto failed = CheckSetting(setting, w, data)) return *failed;
+  }
+  return {};
+}
+
 void ClearWorkingChannel(WorkingChannel& w) {
   w = WorkingChannel{};
 }
@@ -240,7 +260,10 @@ void StoreChannel(WorkingChannel& w, ProgrammingData& data, int group, int recor
     }
   }
 
-  ChannelRecord& r = data.channel[record];
+  WriteWorkingChannel(w, data.channel[record]);
+}
+
+void WriteWorkingChannel(const WorkingChannel& w, ChannelRecord& r) {
   r.rxFrequency = ParseFrequency(w.rxFrequency);
   r.txFrequency = ParseFrequency(w.txFrequency);
   r.rxToneType = w.rxToneType;

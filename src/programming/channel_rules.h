@@ -71,11 +71,21 @@ struct ChannelCheck {
 // data; changes nothing.
 ChannelCheck ValidateChannel(const WorkingChannel& w, const ProgrammingData& data);
 
+// The checks of a working copy that is copied onto another channel, in the copy's own
+// order: both bands, the alphabet, the emergency code (while EMERGENCY), a tone type
+// without its frequency, the timers, the lockout. A copy with RX frequency 0 is checked
+// too, not cleared.
+ChannelCheck CheckCopiedChannel(const WorkingChannel& w, const ProgrammingData& data);
+
 void ClearWorkingChannel(WorkingChannel& w);
 
 // A working copy whose RX frequency is 0: it stops being the emergency channel and is
 // cleared, to be stored like any other.
 void ClearUnprogrammedChannel(WorkingChannel& w, ProgrammingData& data);
+
+// The settings of a working copy written into a record as they stand: the texts parsed
+// and padded, the list settings as they are.
+void WriteWorkingChannel(const WorkingChannel& w, ChannelRecord& r);
 
 // Writes the working copy into record r of group g, with its emergency and priority
 // effects on the other records. The working copy loses an emergency code it may not

@@ -54,10 +54,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "veldaru: %s\n", ui::PrintableText(error).c_str());
     return 1;
   }
-  // SIGTERM, SIGHUP or a closed terminal end the program wherever it waits for input;
-  // the terminal back end gives the terminal back on the way out.
-  ui::SetStopHandler([] { std::exit(128 + ui::TerminalStopSignal()); });
-  const int status = Main(*terminal, [] { return ui::TerminalStopSignal() != 0; });
+  // A stop signal, a closed terminal or the choice to leave at the too-small notice end
+  // the program wherever it waits for input; the terminal back end gives the terminal
+  // back on the way out.
+  ui::SetStopHandler([] { std::exit(ui::TerminalStopStatus()); });
+  const int status = Main(*terminal, [] { return ui::TerminalStopRequested(); });
   terminal->Stop();
-  return status == kExitStopped ? 128 + ui::TerminalStopSignal() : status;
+  return status == kExitStopped ? ui::TerminalStopStatus() : status;
 }

@@ -6,6 +6,7 @@
 #include "dialogs/alerts.h"
 #include "dialogs/help_screens.h"
 #include "editors/common_editors.h"
+#include "editors/editors.h"
 #include "files/file_commands.h"
 #include "printing/print_report.h"
 #include "programming/alert.h"
@@ -153,9 +154,11 @@ void DispatchBand(int item) {
 
 void DispatchGroups(int item) {
   switch (item) {
-    case 1:  // Number Of Groups: EditGroupCount() -- comes with the count dialogs
+    case 1:
+      EditGroupCount();
       break;
-    case 2:  // Number Of Channels: EditChannelCounts() -- comes with the count dialogs
+    case 2:
+      EditChannelCounts();
       break;
     default:
       break;
@@ -164,15 +167,18 @@ void DispatchGroups(int item) {
 
 void DispatchData(int item) {
   switch (item) {
-    case 1:  // Copy: CopyData(1) -- comes with copy and erase
+    case 1:
+      CopyData(kCopyGroups);
       break;
     case 2: {
+      // "All Group" and "One Group" are the erase modes 1 and 2; "Cancel" erases nothing.
       const int answer = ShowMessage(kClearQuestionMessage);
-      // Erase: EraseData(answer) for 1 (all groups) and 2 (one group) -- comes with copy and erase
-      (void)answer;
+      if (answer == kEraseAllGroups || answer == kEraseOneGroup) EraseData(answer);
       break;
     }
-    case 3:  // Channel Data: while (PickGroup() != 0) EditChannels() -- comes with the editor
+    case 3:
+      // The group list comes back after the editor, until it is cancelled.
+      while (PickGroup() != 0) EditChannels();
       break;
     case 4:
       EditCommonData();

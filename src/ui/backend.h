@@ -79,6 +79,9 @@ class Backend {
   // negative: until one comes). Nothing when none came in time.
   virtual std::optional<Event> NextEvent(int timeoutMs) = 0;
   virtual void Bell() = 0;
+  // Input has come that NextEvent has not delivered yet: the next event is part of the
+  // same burst (a paste, a held key) rather than typed after a pause.
+  virtual bool InputWaiting() const { return false; }
   // Rows of the grid that can be seen: 25, or 24 on the usual 80 x 24 terminal.
   virtual int VisibleRows() const = 0;
   // Monochrome mode: black, grey and white only.

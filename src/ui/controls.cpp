@@ -253,7 +253,7 @@ int RunDialog(int button, int field, int inputMode, int pointPos) {
       event = s.menu.pending ? kEventMenu : 0;
     } else if (!e->alt) {
       const int taken = f != nullptr ? EditKey(f->buffer, e->key) : kKeyNotMine;
-      if (taken == kKeyRefused) Bell();
+      if (taken == kKeyRefused) RefusedKeyBell();
       if (taken == kKeyNotMine) event = KeyEvent(e->key, inputMode);
     }
     if (event != 0) {

@@ -32,11 +32,21 @@ char FirstLetter(const std::string& item) {
              : static_cast<char>(std::toupper(static_cast<unsigned char>(item[i])));
 }
 
+// An item as the box shows it in room columns: one that is longer keeps its start and
+// its end with a "~" between them, so that the cut can be seen and two long names that
+// begin alike are told apart.
+std::string ShownItem(const std::string& item, int room) {
+  const std::size_t size = static_cast<std::size_t>(std::max(room, 0));
+  if (item.size() <= size || size < 3) return item.substr(0, size);
+  const std::size_t tail = (size - 1) / 2;
+  return item.substr(0, size - 1 - tail) + "~" + item.substr(item.size() - tail);
+}
+
 void DrawList(const Window& w, const std::vector<std::string>& items, const ListView& v) {
   const int width = w.right - w.left + 1;
   for (int i = 0; i < v.visible; ++i) {
     const int item = v.first + i;
-    std::string line = " " + items[item];
+    std::string line = " " + ShownItem(items[item], width - 1);
     line.resize(width, ' ');
     const TextColours c = item == v.selected ? ListCursorColours() : BoxColours();
     WriteText(w.top + i, w.left, line, c.fg, c.bg, w.right);

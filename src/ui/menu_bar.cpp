@@ -273,7 +273,7 @@ void RunMenu(int menu) {
             }
             refused = true;
           }
-          if (chosen == 0 && refused) Bell();
+          if (chosen == 0 && refused) RefusedKeyBell();
           break;
         }
       }
@@ -316,7 +316,7 @@ bool MenuTakesEvent(const Event& e) {
       if (Selectable(m, item)) {
         Choose(m, item);
       } else {
-        Bell();
+        RefusedKeyBell();
       }
       return true;
     }

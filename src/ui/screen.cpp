@@ -226,9 +226,9 @@ TextColours BoxFrameColours() {
   return State().monochrome ? TextColours{0, 7} : TextColours{15, 3};
 }
 TextColours ButtonColours(int state) {
-  // Monochrome: white on grey stands out from the grey box the buttons sit in, white on
-  // black marks the default.
-  if (State().monochrome) return state == kButtonDefault ? TextColours{15, 0} : TextColours{15, 7};
+  // Monochrome: grey on black, the box's own colours reversed, reads in light and dark
+  // palettes alike and stands apart from the grey box; bright white marks the default.
+  if (State().monochrome) return state == kButtonDefault ? TextColours{15, 0} : TextColours{7, 0};
   return state == kButtonDefault ? TextColours{15, 1} : TextColours{0, 2};
 }
 TextColours ListCursorColours() {
@@ -240,9 +240,19 @@ std::optional<Event> NextInput(int timeoutMs) {
   if (s.backend == nullptr) return Event{Event::kKey, kKeyEsc};
   RefreshScreen();
   if (s.stopHandler != nullptr && s.backend->StopRequested()) s.stopHandler();
+  const bool waiting = s.backend->InputWaiting();
   std::optional<Event> e = s.backend->NextEvent(timeoutMs);
   if (!e && s.stopHandler != nullptr && s.backend->StopRequested()) s.stopHandler();
+  // Nothing in time is a pause too.
+  s.inBurst = e && s.lastKeyRefused && waiting;
+  s.lastKeyRefused = false;
   return e;
+}
+
+void RefusedKeyBell() {
+  Toolkit& s = State();
+  if (!s.inBurst) Bell();
+  s.lastKeyRefused = true;
 }
 
 }  // namespace detail

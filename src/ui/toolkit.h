@@ -17,7 +17,8 @@
 //     Backspace or Delete as the first key clears it. Any cursor key ends that.
 //   - A character types over the one under the cursor and moves the cursor on; at the
 //     end of a text shorter than the field it is appended. A full field refuses more
-//     (bell), as does a character the mode does not take.
+//     (bell), as does a character the mode does not take; a burst of refused keys (a
+//     paste, a held key) rings the bell once.
 //   - Left and Right move the cursor inside the text. Backspace deletes the character
 //     before the cursor, Delete the one under it; the rest closes up.
 //   - Mode 1 takes the digits 0-9. Mode 4 takes every printable character and turns
@@ -230,7 +231,8 @@ std::vector<std::string> AlertLines(std::string_view text);
 // scrolls when they do not fit. Up, Down, Page Up, Page Down, Home and End move the
 // highlight, a letter moves it to the next item starting with it, Enter or a click on
 // an item chooses, Esc or a click outside the box cancels. Returns the item's number
-// 1..count, 0 when cancelled.
+// 1..count, 0 when cancelled. An item too long for the box shows its start and its end
+// with a "~" between them ("REPEAT~TH.DAT").
 int PickFromList(const std::vector<std::string>& items, int count, int width);
 
 // ---- The menu bar on screen row 1 ----

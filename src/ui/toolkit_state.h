@@ -111,6 +111,8 @@ struct Toolkit {
   int lastButton = 0;
   int lastField = 0;
   MenuBarState menu;
+  bool lastKeyRefused = false;  // the event before this one was a key refused
+  bool inBurst = false;         // this event follows a refused key without a pause
 };
 
 Toolkit& State();
@@ -150,6 +152,11 @@ TextColours ListCursorColours();
 
 // The next input event, the screen shown first; timeoutMs as Backend::NextEvent.
 std::optional<Event> NextInput(int timeoutMs);
+
+// The bell for a key that is refused (a full field, a character the mode does not take,
+// a menu item that cannot be chosen). A burst of refused keys (a paste, a held key)
+// rings once: at its first key, not at a key refused right after another one.
+void RefusedKeyBell();
 
 // The menu bar's part of an event while no menu is open: true when it took the event
 // (a menu was opened, perhaps closed again, or a short-cut was pressed).

@@ -108,6 +108,31 @@ TEST_F(ProgramTest, ATerminationSignalInADialogEndsTheProgram) {
   ExpectEndedWithTerminalRestored(*program, "[exit 143]");
 }
 
+// A window too small for the screen shows the notice, whatever LINES and COLUMNS left
+// in the environment say; Ctrl-X twice there leaves, the terminal restored.
+TEST_F(ProgramTest, AWindowTooSmallShowsTheNoticeAndCtrlXTwiceLeaves) {
+  TmuxSession program("LINES=25 COLUMNS=80 " + BuiltProgram("veldaru"), dir.path(), 60, 20);
+  ASSERT_TRUE(program.WaitFor("VELDARU/V needs 80 x 24 or more.")) << program.LastScreen();
+  program.Keys({"C-x"});
+  ASSERT_TRUE(program.WaitFor("Leave VELDARU/V without saving?")) << program.LastScreen();
+  program.Keys({"C-x"});
+  ExpectEndedWithTerminalRestored(program, "[exit 0]");
+}
+
+// A terminal type without cursor addressing is refused as an unknown one is, instead of
+// a blank screen with the program running blind.
+TEST_F(ProgramTest, ATerminalThatCannotShowTheScreenIsRefused) {
+  for (const char* term : {"dumb", "no-such-terminal"}) {
+    SCOPED_TRACE(term);
+    TmuxSession program(std::string("TERM=") + term + " " + BuiltProgram("veldaru"), dir.path());
+    ASSERT_TRUE(program.WaitFor("[exit 1]")) << program.LastScreen();
+    EXPECT_NE(program.LastScreen().find(
+                  "veldaru: The terminal type is unknown or cannot show the screen (see TERM)."),
+              std::string::npos)
+        << program.LastScreen();
+  }
+}
+
 int RunProgram(const std::string& args) {
   const int status = std::system((BuiltProgram("veldaru") + " " + args + " 2>/dev/null").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -49,6 +49,19 @@ TEST_F(FileListTest, ChoosingSetsTheFileName) {
   EXPECT_EQ(working.fileName, kNoFile);
 }
 
+// Long names are cut in the list so that they can be told apart; the name chosen is whole.
+TEST_F(FileListTest, LongNamesAreCutInTheListOnly) {
+  for (const char* name : {"REPEATER-NORTH-1.DAT", "REPEATER-NORTH-2.DAT"}) dir.Put(name, "x");
+  ASSERT_TRUE(RunUntilInputWait(ChooseDataFile));
+  const int first = RowOf("│ REPEAT~-1.DAT│");
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(RowOf("│ REPEAT~-2.DAT│"), first + 1);
+  StartHeadless();
+  Keys("Down", "Enter");
+  ChooseDataFile();
+  EXPECT_EQ(working.fileName, "REPEATER-NORTH-2.DAT");
+}
+
 TEST_F(FileListTest, DeleteWithNoDataFile) {
   ASSERT_TRUE(RunUntilInputWait(DeleteDataFile));
   ExpectAlertShown(MakeAlert("No data file exist", {6, 18, 9, 62}, "Cancel"));

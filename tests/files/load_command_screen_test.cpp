@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "file_screen_fixture.h"
 #include "files/data_file.h"
@@ -13,6 +17,8 @@ namespace {
 
 using namespace ui::headless;
 using veldaru::testing::ExpectAlertShown;
+
+constexpr uid_t kNobody = 65534;
 
 class LoadCommandTest : public FileScreenTest {
  protected:
@@ -151,6 +157,51 @@ TEST_F(LoadCommandTest, RefusedFilesChangeNothing) {
     Keys("Enter", "Enter");
     EXPECT_FALSE(RunUntilInputWait(LoadDataFile));
     EXPECT_EQ(ui::CurrentWindow(), 0);
+    ExpectNothingChanged();
+  }
+}
+
+// Runs f under a user whom file permissions hold: the tests may run as root, who reads
+// every file. False, with f not run, when the user cannot be changed.
+bool AsUserWithoutOverride(const std::function<void()>& f) {
+  const uid_t was = geteuid();
+  if (was == 0 && seteuid(kNobody) != 0) return false;
+  f();
+  if (was == 0) {
+    EXPECT_EQ(seteuid(0), 0);
+  }
+  return true;
+}
+
+// A file or a directory that may not be read says so; "Disk is write-protected" is for
+// writes.
+TEST_F(LoadCommandTest, WhatMayNotBeReadSaysSo) {
+  const struct {
+    const char* what;
+    mode_t directoryMode;
+    std::vector<std::string> keys;  // to the alert
+    const char* alert;
+    int ioFailed;
+  } cases[] = {
+      {"a file", 0755, {"Enter"}, "File SECRET.DAT cannot be read: permission denied", 1},
+      {"the directory", 0711, {}, "The current directory cannot be read: permission denied", 0},
+  };
+  dir.Put("SECRET.DAT", WriteDataFile(StartUpData()));
+  ASSERT_EQ(chmod(dir.Path("SECRET.DAT").c_str(), 0), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(chmod(dir.path().c_str(), c.directoryMode), 0);
+    StartHeadless();
+    working.ioFailed = 0;
+    for (const std::string& k : c.keys) Keys(k);
+    bool waited = false;
+    if (!AsUserWithoutOverride([&] { waited = RunUntilInputWait(LoadDataFile); })) {
+      GTEST_SKIP() << "cannot run as a user without root's override";
+    }
+    ASSERT_TRUE(waited);
+    EXPECT_TRUE(Shows(c.alert));
+    EXPECT_FALSE(Shows("write-protected"));
+    EXPECT_EQ(working.ioFailed, c.ioFailed);
     ExpectNothingChanged();
   }
 }

@@ -265,6 +265,100 @@ TEST_F(ValidateChannelTest, TheFirstFailingSettingWinsWithItsMessageAndBox) {
   }
 }
 
+// The copy's own order of checks; each case fails also a later check, which must not
+// win. A copy with RX 0 is checked, not cleared.
+TEST_F(ValidateChannelTest, ACopiedWorkingCopyIsCheckedInTheCopysOrder) {
+  struct Case {
+    const char* name;
+    void (*change)(WorkingChannel&);
+    int setting;
+    const char* text;
+    Rect box;
+    Int16 model = kZq118;
+  };
+  const Case cases[] = {
+      {"RX band",
+       [](WorkingChannel& w) {
+         w.rxFrequency = "300.0000";
+         w.txFrequency = "600.0000";
+       },
+       1,
+       "RX frequency is out of range [402-512] MHz",
+       {8, 31, 11, 77}},
+      {"TX band",
+       [](WorkingChannel& w) {
+         w.txFrequency = "600.0000";
+         w.alphabet = "A.B";
+       },
+       3,
+       "TX frequency is out of range [402-512] MHz",
+       {10, 31, 13, 77}},
+      {"alphabet before the tone types",
+       [](WorkingChannel& w) {
+         w.alphabet = "A.B";
+         w.txFrequency = "0.0";
+         w.txToneType = kCtcss;
+       },
+       9,
+       "Invalid Alphabet|Alphabet should only contain 0-9, A-Z, *, #|",
+       {16, 29, 20, 77}},
+      {"emergency code",
+       [](WorkingChannel& w) {
+         w.aniEmergency = kEmergency;
+         w.emergencyCode = "12E";
+         w.txTimer = kOn;
+       },
+       13,
+       "Invalid Emergency Code|Emergency code should only contain 0-9, A-D, *, #|",
+       {19, 24, 23, 77}},
+      {"WM5270 emergency code, the same box",
+       [](WorkingChannel& w) {
+         w.aniEmergency = kEmergency;
+         w.emergencyCode = "12E";
+       },
+       12,
+       "Invalid Emergency Code|Emergency code should only contain 0-9, A-D, *, #|",
+       {19, 24, 23, 77},
+       kWm5270},
+      {"RX tone type without RX",
+       [](WorkingChannel& w) {
+         w.rxFrequency = "000.0000";
+         w.rxToneType = kCtcss;
+         w.txTimer = kOn;
+       },
+       2,
+       "You cannot select RX tone type|while RX frequency equals zero|",
+       {9, 31, 13, 68}},
+      {"TX timer with the time-out timer OFF",
+       [](WorkingChannel& w) { w.txTimer = kOn; },
+       5,
+       "You cannot select TX timer for this channel|if Time Out Timer in Common Data is OFF|",
+       {12, 22, 16, 70}},
+      {"lockout",
+       [](WorkingChannel& w) {
+         w.lockOut = kToneBusyLockOut;
+         w.aniEmergency = kAni;
+       },
+       7,
+       "You cannot select TONE BUSY LOCK OUT|while RX Tone Type is OFF|",
+       {14, 34, 18, 76}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgrammingData d = data;
+    d.radioModel = c.model;
+    WorkingChannel copy = w;
+    c.change(copy);
+    const ChannelCheck check = CheckCopiedChannel(copy, d);
+    EXPECT_EQ(check.setting, c.setting);
+    EXPECT_EQ(check.alert.text, c.text);
+    EXPECT_EQ(check.alert.box, c.box);
+  }
+  WorkingChannel unprogrammed;
+  unprogrammed.aniEmergency = kAni;  // no ANI check, no presence checks in a copy
+  EXPECT_EQ(CheckCopiedChannel(unprogrammed, data).setting, 0);
+}
+
 TEST_F(ValidateChannelTest, AGoodChannelPasses) {
   data.common.timeOutTimer = kOn;
   data.common.aniTiming = 2;

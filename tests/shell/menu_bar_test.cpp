@@ -140,11 +140,12 @@ TEST_F(ShellMenuTest, LoadBringsTheMarksInLineWithTheBandLoaded) {
   EXPECT_EQ(ui::MenuItemState(3, 2), ui::kItemEnabled);
 }
 
-TEST_F(ShellMenuTest, ClearAsksAndErasesNothing) {
-  programmingData.channel[1].rxFrequency = 451.125;
-  programmingData.layout.groupCount = 3;
-  const ProgrammingData before = programmingData;
-
+TEST_F(ShellMenuTest, ClearAsksThenErasesAllGroupsOrOneGroup) {
+  const auto prepare = [] {
+    programmingData.layout.groupCount = 3;
+    for (int r = 1; r <= 36; ++r) programmingData.channel[r].rxFrequency = 400 + r;
+  };
+  prepare();
   ASSERT_TRUE(Run({"F3"}));
   EXPECT_EQ(working.helpTopic, 3);
   EXPECT_NE(ScreenText(8, 9, 71).find("Clear data of all groups"), std::string::npos);
@@ -160,16 +161,58 @@ TEST_F(ShellMenuTest, ClearAsksAndErasesNothing) {
   EXPECT_LT(all, one);
   EXPECT_LT(one, cancel);
 
-  const std::vector<std::vector<std::string>> answers = {
-      {"Enter"}, {"Tab", "Enter"}, {"Tab", "Tab", "Enter"}, {"Esc"}};
-  for (const auto& answer : answers) {
-    SCOPED_TRACE(answer.size());
+  struct Case {
+    std::vector<std::string> answer;
+    int firstErased;  // records first..last erased, none when last is 0
+    int lastErased;
+  };
+  const std::vector<Case> cases = {
+      {{"Enter", "Enter"}, 1, 36},                           // All Group, OK
+      {{"Tab", "Enter", "Down", "Enter", "Enter"}, 13, 24},  // One Group, GROUP 2, OK
+      {{"Enter", "Tab", "Enter"}, 0, 0},                     // All Group, then Cancel
+      {{"Tab", "Tab", "Enter"}, 0, 0},                       // Cancel
+      {{"Esc"}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.answer));
+    Restart();
+    prepare();
     std::vector<std::string> keys = {"F3"};
-    keys.insert(keys.end(), answer.begin(), answer.end());
+    keys.insert(keys.end(), c.answer.begin(), c.answer.end());
     ASSERT_FALSE(Run(keys));
-    EXPECT_EQ(programmingData, before);
+    for (int r = 1; r <= 37; ++r) {
+      const bool erased = r >= c.firstErased && r <= c.lastErased;
+      EXPECT_EQ(programmingData.channel[r].rxFrequency, erased || r == 37 ? 0.0 : 400 + r) << r;
+    }
     EXPECT_EQ(ScreenText(8, 9, 71), std::string(63, ' '));
   }
+}
+
+// Each item of the Data and Grp/Ch menus opens its own dialog; the group list comes back
+// after the channel editor until it is cancelled.
+TEST_F(ShellMenuTest, DataAndGroupItemsOpenTheirDialogs) {
+  struct Case {
+    std::vector<std::string> keys;
+    int row;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {{"F8"}, 13, "GROUP 1"},
+      {{"F8", "Enter"}, 3, "CHANNEL DATA"},
+      {{"F8", "Enter", "Esc"}, 13, "GROUP 1"},
+      {{"F10"}, 9, "Copy from GROUP  [1..9]"},
+      {{"Alt-G", "G"}, 9, "Number of groups [1..9]"},
+      {{"Alt-G", "C"}, 6, " Number of channels in groups"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Restart();
+    ASSERT_TRUE(Run(c.keys));
+    EXPECT_NE(ScreenRow(c.row).find(c.text), std::string::npos) << ScreenRow(c.row);
+  }
+  Restart();
+  EXPECT_FALSE(Run({"F8", "Enter", "Esc", "Esc"}));
+  EXPECT_EQ(ui::CurrentWindow(), 0);
 }
 
 TEST_F(ShellMenuTest, PortItemsByThePortsFoundAndThePortSelected) {

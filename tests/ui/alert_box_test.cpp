@@ -129,6 +129,16 @@ TEST(Monochrome, TheToolkitsOwnColoursAreBlackGreyAndWhite) {
   const MonoColours button = MonochromeColours(Foreground(11, cancel), Background(11, cancel));
   const MonoColours box = MonochromeColours(Foreground(9, 21), Background(9, 21));
   EXPECT_FALSE(button.fg == box.fg && button.bg == box.bg);
+  // Both buttons stand apart from the box by their background, neither is the bright
+  // white on grey that common palettes wash out, and the default differs from the other.
+  const int ok = static_cast<int>(RowText(11, 1, 80).find("OK")) + 1;
+  ASSERT_GT(ok, 1);
+  const MonoColours byDefault = MonochromeColours(Foreground(11, ok), Background(11, ok));
+  for (const MonoColours& b : {button, byDefault}) {
+    EXPECT_NE(b.bg, box.bg);
+    EXPECT_FALSE(b.fg == 15 && b.bg == 7);
+  }
+  EXPECT_FALSE(byDefault == button);
   StartHeadless();
   SetMonochromeMode(true);
   EXPECT_TRUE(RunUntilInputWait([&] { PickFromList(items, 2, 14); }));

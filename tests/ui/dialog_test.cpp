@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "ui/headless/headless.h"
 #include "ui/toolkit.h"
 
@@ -106,6 +109,50 @@ TEST_F(DialogTest, TypingGoesIntoTheFocusedField) {
     const int bells = Headless().Bells();
     Keys(c.typed, "Enter");
     EXPECT_EQ(RunDialog(0, 1, c.mode, 4), kEventEnter);
+    EXPECT_EQ(EditFieldText(1), c.text);
+    EXPECT_EQ(Headless().Bells() - bells, c.bells);
+  }
+}
+
+// A paste or a held key refused by a full field rings the bell once, not once a key;
+// a key refused after a pause, or after a key that was taken, rings again.
+TEST_F(DialogTest, ABurstOfRefusedKeysRingsTheBellOnce) {
+  const std::string paste300 = Repeat("1234567890", 30);
+  struct Case {
+    const char* name;
+    std::function<void()> type;
+    const char* text;
+    int bells;
+  };
+  const Case cases[] = {
+      {"a paste of 300 digits", [&] { Keys(paste300); }, "12345678", 1},
+      {"a burst of letters and digits", [] { Keys("1x2y3z"); }, "123", 3},
+      {"two bursts with a pause between",
+       [&] {
+         Keys(paste300);
+         Pause();
+         Keys("99");
+       },
+       "12345678", 2},
+      {"two bursts with a key taken between", [] { Keys("123456789", "Backspace", "99"); },
+       "12345679", 2},
+      {"keys typed one by one",
+       [] {
+         Keys("12345678");
+         for (int i = 0; i < 3; ++i) {
+           Pause();
+           Keys("9");
+         }
+       },
+       "12345678", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AddField(" ");
+    const int bells = Headless().Bells();
+    c.type();
+    Keys("Enter");
+    EXPECT_EQ(RunDialog(0, 1, kModeDigits, 0), kEventEnter);
     EXPECT_EQ(EditFieldText(1), c.text);
     EXPECT_EQ(Headless().Bells() - bells, c.bells);
   }

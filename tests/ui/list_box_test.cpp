@@ -86,5 +86,18 @@ TEST_F(ListBoxTest, AShortListFitsItsItems) {
   EXPECT_EQ(PickFromList(groups, 0, 14), 0);
 }
 
+// An item longer than the box keeps its start and its end with a "~" between; one that
+// fits stays whole.
+TEST_F(ListBoxTest, ALongItemIsCutWithAMark) {
+  const std::vector<std::string> items = {"ABCDEFGHIJKLM", "ABCDEFGHIJKLMN", "REPEATER-NORTH-1.DAT",
+                                          "REPEATER-NORTH-2.DAT"};
+  EXPECT_TRUE(RunUntilInputWait([&] { PickFromList(items, 4, 14); }));
+  EXPECT_EQ(ScreenText(11, 34, 47), " ABCDEFGHIJKLM");
+  EXPECT_EQ(ScreenText(12, 34, 47), " ABCDEF~IJKLMN");
+  EXPECT_EQ(ScreenText(13, 34, 47), " REPEAT~-1.DAT");
+  EXPECT_EQ(ScreenText(14, 34, 47), " REPEAT~-2.DAT");
+  EXPECT_EQ(ScreenText(14, 48, 48), "│");
+}
+
 }  // namespace
 }  // namespace veldaru::ui

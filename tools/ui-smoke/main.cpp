@@ -110,10 +110,13 @@ int main(int argc, char** argv) {
   for (;;) {
     DrawScreen(grid, last, history);
     terminal->Present(grid);
-    const int stop = veldaru::ui::TerminalStopSignal();
-    if (stop != 0) {
+    if (veldaru::ui::TerminalStopRequested()) {
       terminal->Stop();
-      std::printf("ui-smoke: stopped by signal %d\n", stop);
+      if (veldaru::ui::TerminalLeaveChosen()) {
+        std::printf("ui-smoke: left at the notice\n");
+      } else {
+        std::printf("ui-smoke: stopped by signal %d\n", veldaru::ui::TerminalStopSignal());
+      }
       return 0;
     }
     const std::optional<Event> event = terminal->NextEvent(-1);

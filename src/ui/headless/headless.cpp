@@ -50,7 +50,7 @@ std::optional<Event> HeadlessBackend::NextEvent(int timeoutMs) {
     lastTimeout_ = timeoutMs;
   }
   if (!script_.empty()) {
-    const Event e = script_.front();
+    const Event e = script_.front().event;
     script_.pop_front();
     return e;
   }
@@ -93,6 +93,10 @@ void QueueKeys(std::initializer_list<std::string_view> keys) {
     }
     for (char c : name) backend.Queue(KeyEvent(static_cast<unsigned char>(c)));
   }
+}
+
+void Pause() {
+  Headless().QueuePause();
 }
 
 void QueueKeyList(const std::vector<std::string>& keys) {

@@ -36,13 +36,20 @@ class HeadlessBackend : public Backend {
   void Present(const ScreenGrid& grid) override;
   std::optional<Event> NextEvent(int timeoutMs) override;
   void Bell() override { ++bells_; }
+  // The scripted events come as one burst, unless a pause stands before the next.
+  bool InputWaiting() const override { return !script_.empty() && !script_.front().afterPause; }
   int VisibleRows() const override { return visibleRows_; }
   void SetMonochrome(bool monochrome) override { monochrome_ = monochrome; }
   bool StopRequested() const override { return stopRequested_; }
   // As a terminal that was told to stop (SIGTERM) or hung up.
   void RequestStop() { stopRequested_ = true; }
 
-  void Queue(const Event& e) { script_.push_back(e); }
+  void Queue(const Event& e) {
+    script_.push_back({e, pauseNext_});
+    pauseNext_ = false;
+  }
+  // The event queued next comes after a pause, as keys typed one by one do.
+  void QueuePause() { pauseNext_ = true; }
   int Pending() const { return static_cast<int>(script_.size()); }
   int Bells() const { return bells_; }
   int Presents() const { return presents_; }
@@ -53,7 +60,12 @@ class HeadlessBackend : public Backend {
   int LastTimeout() const { return lastTimeout_; }
 
  private:
-  std::deque<Event> script_;
+  struct Scripted {
+    Event event;
+    bool afterPause;
+  };
+  std::deque<Scripted> script_;
+  bool pauseNext_ = false;
   ScreenGrid presented_;
   int visibleRows_;
   int bells_ = 0;
@@ -84,6 +96,10 @@ void Keys(const Names&... names) {
 // Queues each key name of a list (or the characters of a text) in turn; "Click ROW COL"
 // queues a left-button click at that screen position.
 void QueueKeyList(const std::vector<std::string>& keys);
+
+// A pause in the typing before the keys queued next: until one, the script's events come
+// as one burst, as a paste does.
+void Pause();
 
 // Queues a left-button click at a screen position.
 void Click(int row, int col);

@@ -40,12 +40,8 @@ std::vector<int> Numbers(const std::string& params) {
   return numbers;
 }
 
-}  // namespace
-
-int KeyOfCsi(const std::string& params, int finalByte) {
-  const std::vector<int> numbers = Numbers(params);
-  if (numbers.empty() && !params.empty()) return 0;
-  const int first = numbers.empty() ? 0 : numbers[0];
+// The arrows, Home and End by the final letter that both "Esc [" and "Esc O" end them with.
+int CursorKeyOf(int finalByte) {
   switch (finalByte) {
     case 'A':
       return kKeyUp;
@@ -59,13 +55,20 @@ int KeyOfCsi(const std::string& params, int finalByte) {
       return kKeyHome;
     case 'F':
       return kKeyEnd;
-    case 'Z':
-      return kKeyBackTab;
-    case '~':
-      break;
     default:
       return 0;
   }
+}
+
+}  // namespace
+
+int KeyOfCsi(const std::string& params, int finalByte) {
+  const std::vector<int> numbers = Numbers(params);
+  if (numbers.empty() && !params.empty()) return 0;
+  const int first = numbers.empty() ? 0 : numbers[0];
+  if (const int key = CursorKeyOf(finalByte)) return key;
+  if (finalByte == 'Z') return kKeyBackTab;
+  if (finalByte != '~') return 0;
   switch (first) {
     case 1:
     case 7:
@@ -98,6 +101,15 @@ int KeyOfCsi(const std::string& params, int finalByte) {
   }
 }
 
+int KeyOfSs3(int finalByte) {
+  if (const int key = CursorKeyOf(finalByte)) return key;
+  return finalByte >= 'P' && finalByte <= 'S' ? kKeyF1 + (finalByte - 'P') : 0;
+}
+
+int KeyOfLinuxFunction(int finalByte) {
+  return finalByte >= 'A' && finalByte <= 'E' ? kKeyF1 + (finalByte - 'A') : 0;
+}
+
 bool MousePressOf(const std::string& params, int finalByte, Event& event) {
   if (finalByte != 'M') return false;
   const std::vector<int> numbers = Numbers(params);
@@ -122,6 +134,13 @@ void KeyParser::FinishMouse(int finalByte, std::vector<Event>& out) {
   if (MousePressOf(params_, finalByte, event)) out.push_back(event);
 }
 
+void KeyParser::Start(State state, std::int64_t nowMs) {
+  state_ = state;
+  since_ = nowMs;
+  params_.clear();
+  overlong_ = false;
+}
+
 void KeyParser::Feed(int code, std::int64_t nowMs, std::vector<Event>& out) {
   if (state_ != kIdle && nowMs - since_ >= delayMs_) Expire(nowMs, out);
   switch (state_) {
@@ -129,24 +148,46 @@ void KeyParser::Feed(int code, std::int64_t nowMs, std::vector<Event>& out) {
       break;
     case kEscape:
       state_ = kIdle;
+      if (code == 'O') {
+        Start(kSs3, nowMs);  // an xterm key, or Alt+O
+        return;
+      }
       if (IsLetterOrDigit(code)) {
         out.push_back(KeyEvent(code, true));
         return;
       }
       if (code == '[') {
-        state_ = kCsi;
-        since_ = nowMs;
-        params_.clear();
-        overlong_ = false;
+        Start(kCsi, nowMs);
         return;
       }
       out.push_back(KeyEvent(kKeyEsc));
       break;  // the code stands for itself
+    case kSs3: {
+      state_ = kIdle;
+      const int key = KeyOfSs3(code);
+      if (key != 0) {
+        out.push_back(KeyEvent(key));
+        return;
+      }
+      out.push_back(KeyEvent('O', true));
+      break;  // the code stands for itself
+    }
+    case kLinuxFunction: {
+      state_ = kIdle;
+      const int key = KeyOfLinuxFunction(code);
+      if (key != 0) out.push_back(KeyEvent(key));
+      if (code >= 0x40 && code <= 0x7E) return;  // the sequence's end, a key or none
+      break;                                     // broken off: take the code afresh
+    }
     case kCsi:
     case kMouse:
       since_ = nowMs;
       if (state_ == kCsi && params_.empty() && code == '<') {
         state_ = kMouse;
+        return;
+      }
+      if (state_ == kCsi && params_.empty() && code == '[') {
+        state_ = kLinuxFunction;
         return;
       }
       if (code >= 0x20 && code <= 0x3F) {
@@ -168,15 +209,11 @@ void KeyParser::Feed(int code, std::int64_t nowMs, std::vector<Event>& out) {
       break;
   }
   if (code == kKeyEsc) {
-    state_ = kEscape;
-    since_ = nowMs;
+    Start(kEscape, nowMs);
     return;
   }
   if (code == kInputMouseIntro) {
-    state_ = kMouse;
-    since_ = nowMs;
-    params_.clear();
-    overlong_ = false;
+    Start(kMouse, nowMs);
     return;
   }
   out.push_back(KeyEvent(code));
@@ -185,6 +222,7 @@ void KeyParser::Feed(int code, std::int64_t nowMs, std::vector<Event>& out) {
 void KeyParser::Expire(std::int64_t nowMs, std::vector<Event>& out) {
   if (state_ == kIdle || nowMs - since_ < delayMs_) return;
   if (state_ == kEscape) out.push_back(KeyEvent(kKeyEsc));
+  if (state_ == kSs3) out.push_back(KeyEvent('O', true));
   state_ = kIdle;
 }
 

@@ -4,13 +4,16 @@
 #include <ncurses.h>
 #include <poll.h>
 #include <signal.h>
+#include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <string_view>
 
 #include "ui/terminal/frame_diff.h"
 #include "ui/terminal/terminal_keys.h"
@@ -23,13 +26,6 @@ namespace {
 constexpr char kMouseOn[] = "\033[?1000h\033[?1006h";
 constexpr char kMouseOff[] = "\033[?1006l\033[?1000l";
 constexpr int kLeastRows = 24;
-
-// Shown instead of the screen while the terminal is smaller than 80 x 24.
-constexpr const char* kSmallNotice[] = {
-    "The terminal is too small.",
-    "VELDARU/V needs 80 x 24 or more.",
-    "Please enlarge the window.",
-};
 
 TerminalBackend* running = nullptr;
 bool atExitRegistered = false;
@@ -63,9 +59,20 @@ std::string RestoreBytes() {
   return bytes;
 }
 
-void WriteText(int row, const char* text) {
+void WriteText(int row, std::string_view text) {
   if (row >= LINES) return;
-  mvaddnstr(row, 0, text, COLS);
+  mvaddnstr(row, 0, text.data(), std::min(static_cast<int>(text.size()), COLS));
+}
+
+// A terminal type the screen can be shown on: one that is known and can place the cursor
+// (TERM=dumb cannot). Asked of the description alone, before curses touches the terminal.
+bool CanShowTheScreen(const char* term, int outFd) {
+  int status = 0;
+  if (setupterm(term, outFd, &status) != OK) return false;
+  const char* move = tigetstr(const_cast<char*>("cup"));
+  const bool addressable = move != nullptr && move != reinterpret_cast<const char*>(-1);
+  del_curterm(cur_term);
+  return addressable;
 }
 
 }  // namespace
@@ -92,12 +99,17 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Start(std::FILE* out, std::FIL
   const char* codeset = nl_langinfo(CODESET);
   backend->utf8_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
 
+  constexpr const char* kUnknownType =
+      "The terminal type is unknown or cannot show the screen (see TERM).";
+  if (!CanShowTheScreen(term, outFd)) return fail(kUnknownType);
   SaveTerminalState(inFd);
+  // The size is the terminal's own, never LINES and COLUMNS of the environment, which
+  // are often left over from another window: the library sets them to the size it asks
+  // of the system before it reads them.
+  use_tioctl(TRUE);
   backend->screen_ = std::make_unique<Screen>();
   backend->screen_->screen = newterm(term, out, in);
-  if (backend->screen_->screen == nullptr) {
-    return fail("The terminal type is unknown (see the TERM variable).");
-  }
+  if (backend->screen_->screen == nullptr) return fail(kUnknownType);
   set_term(backend->screen_->screen);
   backend->running_ = true;
   running = backend.get();
@@ -195,7 +207,7 @@ void TerminalBackend::DrawNotice() {
   attrset(A_NORMAL);
   erase();
   int row = 0;
-  for (const char* line : kSmallNotice) WriteText(row++, line);
+  for (std::string_view line : SmallNoticeLines(notice_)) WriteText(row++, line);
   if (cursorShown_ > 0) cursorShown_ = curs_set(0) == ERR ? -1 : 0;
   wnoutrefresh(stdscr);
   doupdate();
@@ -227,6 +239,7 @@ void TerminalBackend::Present(const ScreenGrid& grid) {
     return;
   }
   showingNotice_ = false;
+  notice_ = {};
   needFullDraw_ = false;
   if (full) {
     for (int row = 1; row <= rows; ++row) runs.push_back({row, 1, kScreenCols});
@@ -274,11 +287,18 @@ void TerminalBackend::ReadWaitingInput() {
       HandleResize();
       continue;
     }
+    if (input == kInputSuspend) {
+      AskToSuspend();
+      continue;
+    }
     if (input != kInputNone) parser_.Feed(input, now, events);
   }
   parser_.Expire(NowMs(), events);
   for (const Event& event : events) {
-    if (showingNotice_) continue;  // nothing can be seen to act on
+    if (showingNotice_) {
+      HandleNoticeKey(event);  // nothing else can be seen to act on
+      continue;
+    }
     if (event.kind == Event::kMouse &&
         (!ScreenGrid::Inside(event.row, event.col) || event.row > VisibleRows())) {
       continue;
@@ -287,19 +307,57 @@ void TerminalBackend::ReadWaitingInput() {
   }
 }
 
+void TerminalBackend::HandleNoticeKey(const Event& event) {
+  const SmallNotice next = SmallNoticeAfter(notice_, event);
+  if (next.leave) {
+    NoteTerminalLeave();
+    return;
+  }
+  if (next == notice_) return;
+  notice_ = next;
+  DrawNotice();
+}
+
+// Ctrl-Z as the terminal's suspend character would have it: SIGTSTP to the terminal's
+// foreground process group, when that is the program's; else (the terminal is not the
+// program's own) nothing.
+void TerminalBackend::AskToSuspend() {
+  if (tcgetpgrp(inFd_) == getpgrp()) kill(0, SIGTSTP);
+}
+
+// Gives the terminal back while the program is stopped, and takes it over again, the
+// screen drawn afresh, when the program goes on.
+void TerminalBackend::Suspend() {
+  WriteAll(outFd_, kMouseOff, sizeof kMouseOff - 1);
+  endwin();
+  StopThisProcess();
+  erase();
+  refresh();  // the program's terminal settings and the alternate screen, as at the start
+  WriteAll(outFd_, kMouseOn, sizeof kMouseOn - 1);
+  HandleResize();  // the size may have changed meanwhile
+}
+
+bool TerminalBackend::InputWaiting() const {
+  if (!running_) return false;
+  if (!events_.empty() || parser_.MsUntilDecision(NowMs()) >= 0) return true;
+  pollfd fd = {inFd_, POLLIN, 0};
+  return poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN) != 0;
+}
+
 std::optional<Event> TerminalBackend::NextEvent(int timeoutMs) {
   if (!running_) return std::nullopt;
   set_term(screen_->screen);
   const std::int64_t deadline = NowMs() + (timeoutMs > 0 ? timeoutMs : 0);
   for (;;) {
+    if (TakeTerminalSuspend()) Suspend();
     if (!events_.empty()) {
       const Event event = events_.front();
       events_.pop_front();
       return event;
     }
-    if (TerminalStopSignal() != 0) return std::nullopt;
+    if (TerminalStopRequested()) return std::nullopt;
     ReadWaitingInput();
-    if (!events_.empty()) continue;
+    if (!events_.empty() || TerminalStopRequested()) continue;
     const std::int64_t now = NowMs();
     int wait = -1;
     if (timeoutMs >= 0) {

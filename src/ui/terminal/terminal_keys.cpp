@@ -34,6 +34,10 @@ int InputOfCursesKey(int keyCode) {
   return kInputNone;
 }
 
+namespace {
+constexpr int kCtrlZ = 26;
+}  // namespace
+
 int InputOfCharacter(int ch) {
   switch (ch) {
     case 8:
@@ -46,6 +50,8 @@ int InputOfCharacter(int ch) {
     case kKeyEsc:
     case kKeyCtrlX:
       return ch;
+    case kCtrlZ:
+      return kInputSuspend;
     default:
       return ch >= 32 && ch < 127 ? ch : kInputNone;
   }

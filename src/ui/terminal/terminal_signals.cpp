@@ -1,6 +1,7 @@
 #include "ui/terminal/terminal_signals.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,10 +14,20 @@
 namespace veldaru::ui {
 namespace {
 
+// Every signal whose default action ends the process gives the terminal back. Those
+// that only end it note themselves, and the program ends through its own clean-up:
+// the usual three always, the others (and the real-time signals) where nobody has put
+// a handler of their own on them (a profiler's SIGPROF). Those that dump core (a fault,
+// or a limit exceeded) restore the terminal at once and take their course.
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+constexpr int kOtherEndingSignals[] = {SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,  SIGVTALRM,
+                                       SIGPROF, SIGIO,   SIGPWR,  SIGSTKFLT};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS,  SIGFPE, SIGILL,  SIGABRT,
+                                 SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
 
 volatile sig_atomic_t stopSignal = 0;
+volatile sig_atomic_t leaveChosen = 0;
+volatile sig_atomic_t suspendAsked = 0;
 volatile sig_atomic_t armed = 0;
 int savedInFd = -1;
 int savedOutFd = -1;
@@ -29,14 +40,29 @@ struct sigaction previous[NSIG];  // as they were before curses started
 bool saved[NSIG];
 bool installed[NSIG];
 
-void OnStopSignal(int signal) {
+void Wake() {
   const int savedErrno = errno;
-  stopSignal = signal;
   if (wakePipe[1] >= 0) {
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = write(wakePipe[1], &byte, 1);
   }
   errno = savedErrno;
+}
+
+void OnStopSignal(int signal) {
+  stopSignal = signal;
+  Wake();
+}
+
+void OnSuspendSignal(int) {
+  suspendAsked = 1;
+  Wake();
+}
+
+template <typename F>
+void ForEachOtherEndingSignal(F f) {
+  for (int signal : kOtherEndingSignals) f(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX && signal < NSIG; ++signal) f(signal);
 }
 
 void OnFatalSignal(int signal) {
@@ -73,8 +99,49 @@ int TerminalStopSignal() {
   return stopSignal;
 }
 
+bool TerminalLeaveChosen() {
+  return leaveChosen != 0;
+}
+
+bool TerminalStopRequested() {
+  return stopSignal != 0 || leaveChosen != 0;
+}
+
+int TerminalStopStatus() {
+  return stopSignal != 0 ? 128 + stopSignal : 0;
+}
+
 void NoteTerminalStop(int signal) {
   stopSignal = signal;
+}
+
+void NoteTerminalLeave() {
+  leaveChosen = 1;
+}
+
+bool TakeTerminalSuspend() {
+  if (suspendAsked == 0) return false;
+  suspendAsked = 0;
+  return true;
+}
+
+void StopThisProcess() {
+  struct sigaction stop;
+  std::memset(&stop, 0, sizeof stop);
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction mine;
+  if (sigaction(SIGTSTP, &stop, &mine) != 0) return;
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  sigset_t before;
+  pthread_sigmask(SIG_UNBLOCK, &tstp, &before);
+  // The process stops here until it is continued. Where no shell could continue it (an
+  // orphaned process group), the system discards the signal and it goes straight on.
+  raise(SIGTSTP);
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  sigaction(SIGTSTP, &mine, nullptr);
 }
 
 std::string WithoutPadding(const char* capability) {
@@ -98,10 +165,13 @@ void SaveTerminalState(int inFd) {
   savedInFd = inFd;
   haveTermios = tcgetattr(inFd, &savedTermios) == 0;
   // Curses puts handlers of its own on some of these; they go when it ends.
-  for (int signal : kStopSignals)
+  auto save = [](int signal) {
     saved[signal] = sigaction(signal, nullptr, &previous[signal]) == 0;
-  for (int signal : kFatalSignals)
-    saved[signal] = sigaction(signal, nullptr, &previous[signal]) == 0;
+  };
+  for (int signal : kStopSignals) save(signal);
+  ForEachOtherEndingSignal(save);
+  for (int signal : kFatalSignals) save(signal);
+  save(SIGTSTP);
 }
 
 bool ArmTerminalSignals(int outFd, const std::string& restoreBytes) {
@@ -115,9 +185,15 @@ bool ArmTerminalSignals(int outFd, const std::string& restoreBytes) {
   std::memcpy(restore, restoreBytes.data(), restoreBytes.size());
   restoreLength = restoreBytes.size();
   stopSignal = 0;
+  leaveChosen = 0;
+  suspendAsked = 0;
   armed = 1;
   for (int signal : kStopSignals) Install(signal, OnStopSignal);
+  ForEachOtherEndingSignal([](int signal) {
+    if (previous[signal].sa_handler == SIG_DFL) Install(signal, OnStopSignal);
+  });
   for (int signal : kFatalSignals) Install(signal, OnFatalSignal);
+  Install(SIGTSTP, OnSuspendSignal);
   return true;
 }
 

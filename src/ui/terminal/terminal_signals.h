@@ -12,9 +12,11 @@ namespace veldaru::ui {
 // as they are before curses starts and changes them.
 void SaveTerminalState(int inFd);
 
-// Installs the handlers: the stop signals note themselves and wake TerminalWakeFd(); the
-// fatal ones put back the saved settings, write restoreBytes to outFd and take their
-// course. False when it could not be armed.
+// Installs the handlers: the stop signals (every signal that would end the process
+// without a core dump, but for one that already has a handler of somebody else's) and
+// SIGTSTP note themselves and wake TerminalWakeFd(); the fatal
+// ones (those that would dump core) put back the saved settings, write restoreBytes to
+// outFd and take their course. False when it could not be armed.
 bool ArmTerminalSignals(int outFd, const std::string& restoreBytes);
 
 // Puts the handlers back as SaveTerminalState found them. Idempotent.
@@ -22,6 +24,16 @@ void DisarmTerminalSignals();
 
 // Notes a stop as a stop signal would: the terminal hung up while SIGHUP is ignored.
 void NoteTerminalStop(int signal);
+
+// Notes that the user chose to leave at the too-small notice: a stop without a signal.
+void NoteTerminalLeave();
+
+// True once after SIGTSTP came (Ctrl-Z or kill): the back end is to suspend.
+bool TakeTerminalSuspend();
+
+// Stops the process as SIGTSTP's default action would, and returns once it is continued
+// (at once where no shell could continue it). Not from a signal handler.
+void StopThisProcess();
 
 // The read end of a pipe that becomes readable when a stop signal came; -1 unarmed.
 int TerminalWakeFd();

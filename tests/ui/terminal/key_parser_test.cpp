@@ -135,6 +135,83 @@ TEST(KeyParser, DecodesTheSequencesTheTerminalLibraryLeavesOver) {
   }
 }
 
+// What each terminal family sends for the keys, whatever TERM says: the terminal library
+// decodes the keys of its own description and leaves the others to the parser.
+TEST(KeyParser, KnowsTheKeysOfEveryTerminalFamily) {
+  const struct {
+    const char* family;
+    int key;
+    const char* sent;  // after Esc
+  } cases[] = {
+      {"xterm", kKeyF1, "OP"},
+      {"xterm", kKeyF1 + 1, "OQ"},
+      {"xterm", kKeyF1 + 2, "OR"},
+      {"xterm", kKeyF1 + 3, "OS"},
+      {"xterm", kKeyF1 + 4, "[15~"},
+      {"xterm", kKeyF1 + 5, "[17~"},
+      {"xterm", kKeyF1 + 8, "[20~"},
+      {"xterm", kKeyF10, "[21~"},
+      {"xterm", kKeyHome, "OH"},
+      {"xterm", kKeyEnd, "OF"},
+      {"xterm", kKeyHome, "[H"},
+      {"xterm", kKeyEnd, "[F"},
+      {"xterm", kKeyUp, "OA"},
+      {"xterm", kKeyDown, "OB"},
+      {"xterm", kKeyRight, "OC"},
+      {"xterm", kKeyLeft, "OD"},
+      {"VT220/rxvt", kKeyF1, "[11~"},
+      {"VT220/rxvt", kKeyF1 + 1, "[12~"},
+      {"VT220/rxvt", kKeyF1 + 2, "[13~"},
+      {"VT220/rxvt", kKeyF1 + 3, "[14~"},
+      {"VT220/rxvt", kKeyF1 + 4, "[15~"},
+      {"VT220/rxvt", kKeyF1 + 6, "[18~"},
+      {"VT220/rxvt", kKeyF10, "[21~"},
+      {"VT220/rxvt", kKeyHome, "[1~"},
+      {"VT220/rxvt", kKeyEnd, "[4~"},
+      {"VT220/rxvt", kKeyHome, "[7~"},
+      {"VT220/rxvt", kKeyEnd, "[8~"},
+      {"VT220/rxvt", kKeyUp, "[A"},
+      {"VT220/rxvt", kKeyLeft, "[D"},
+      {"Linux", kKeyF1, "[[A"},
+      {"Linux", kKeyF1 + 1, "[[B"},
+      {"Linux", kKeyF1 + 2, "[[C"},
+      {"Linux", kKeyF1 + 3, "[[D"},
+      {"Linux", kKeyF1 + 4, "[[E"},
+      {"Linux", kKeyF1 + 5, "[17~"},
+      {"Linux", kKeyF10, "[21~"},
+      {"Linux", kKeyHome, "[1~"},
+      {"Linux", kKeyEnd, "[4~"},
+      {"Linux", kKeyDown, "[B"},
+      {"Linux", kKeyRight, "[C"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Parse(Join({{{kKeyEsc, 0}}, Text(c.sent, 1)})), std::vector<Event>{Key(c.key)})
+        << c.family << ": Esc " << c.sent;
+  }
+}
+
+TEST(KeyParser, EscOIsAltOUnlessAKeyFollowsAtOnce) {
+  const struct {
+    const char* name;
+    std::vector<Input> inputs;
+    std::vector<Event> expected;
+  } cases[] = {
+      {"Esc O alone", Join({{{kKeyEsc, 0}}, Text("O", 0)}), {Key('O', true)}},
+      {"Esc O, then a letter", Join({{{kKeyEsc, 0}}, Text("Ox", 0)}), {Key('O', true), Key('x')}},
+      {"Esc O, P after the delay",
+       Join({{{kKeyEsc, 0}}, Text("O", 0), Text("P", 30)}),
+       {Key('O', true), Key('P')}},
+      {"Esc O, Esc",
+       Join({{{kKeyEsc, 0}}, Text("O", 0), {{kKeyEsc, 1}}}),
+       {Key('O', true), Key(kKeyEsc)}},
+      {"Esc [ [ with no key", Join({{{kKeyEsc, 0}}, Text("[[Zq", 0)}), {Key('q')}},
+      {"Esc [ [ broken off",
+       Join({{{kKeyEsc, 0}}, Text("[[", 0), {{kKeyF1 + 1, 1}}}),
+       {Key(kKeyF1 + 1)}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Parse(c.inputs), c.expected) << c.name;
+}
+
 TEST(KeyParser, ReadsTheMouseReportAfterTheLibrarysIntroducer) {
   EXPECT_EQ(Parse(Join({{{kInputMouseIntro, 0}}, Text("0;10;5M", 0)})),
             std::vector<Event>{Click(5, 10)});

@@ -122,6 +122,50 @@ TEST_F(PtyTerminal, TurnsTheTerminalsBytesIntoEvents) {
   EXPECT_EQ(backend_->NextEvent(0), std::nullopt);
 }
 
+// A function or cursor key that the terminal description does not know, because the
+// terminal is of another family than TERM says, still arrives as its key.
+TEST_F(PtyTerminal, TakesTheKeysOfOtherTerminalFamilies) {
+  const struct {
+    const char* term;
+    const char* typed;
+    std::vector<Event> expected;
+  } cases[] = {
+      {"xterm-256color", "\033[[A\033[[E\033[7~", {Key(kKeyF1), Key(kKeyF1 + 4), Key(kKeyHome)}},
+      {"linux",
+       "\033OP\033OH\033OB\033[11~",
+       {Key(kKeyF1), Key(kKeyHome), Key(kKeyDown), Key(kKeyF1)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term);
+    backend_.reset();
+    std::string error;
+    backend_ = TerminalBackend::Start(out_, in_, c.term, &error);
+    ASSERT_TRUE(backend_) << error;
+    Type(c.typed);
+    std::vector<Event> got;
+    while (got.size() < c.expected.size()) {
+      const std::optional<Event> event = backend_->NextEvent(20000);
+      if (!event) break;
+      got.push_back(*event);
+    }
+    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(backend_->NextEvent(100), std::nullopt);
+  }
+}
+
+TEST_F(PtyTerminal, TellsWhetherInputIsWaiting) {
+  EXPECT_FALSE(backend_->InputWaiting());
+  Type("ab");
+  for (int i = 0; i < 1000 && !backend_->InputWaiting(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the pty passes it on
+  }
+  EXPECT_TRUE(backend_->InputWaiting());
+  EXPECT_EQ(backend_->NextEvent(0), Key('a'));
+  EXPECT_TRUE(backend_->InputWaiting()) << "the b read with the a";
+  EXPECT_EQ(backend_->NextEvent(0), Key('b'));
+  EXPECT_FALSE(backend_->InputWaiting());
+}
+
 TEST_F(PtyTerminal, WritesOnlyTheChangedCellsAndNoControlCharacters) {
   ScreenGrid grid;
   for (int col = 1; col <= kScreenCols; ++col) grid.At(1, col) = {U'─', 0, 7};
@@ -193,6 +237,44 @@ TEST_F(PtyTerminal, FollowsTheTerminalsSize) {
   const std::string again = Received();
   EXPECT_NE(again.find('L'), std::string::npos);
   EXPECT_EQ(again.find("80 x 24"), std::string::npos);
+}
+
+// LINES and COLUMNS left in the environment from another window do not count.
+TEST_F(PtyTerminal, TheSizeIsTheTerminalsOwnNotTheEnvironments) {
+  backend_.reset();
+  winsize size{20, 60, 0, 0};
+  ASSERT_EQ(ioctl(master_, TIOCSWINSZ, &size), 0);
+  setenv("LINES", "25", 1);
+  setenv("COLUMNS", "80", 1);
+  std::string error;
+  backend_ = TerminalBackend::Start(out_, in_, "xterm-256color", &error);
+  ASSERT_TRUE(backend_) << error;
+  Received();
+  backend_->Present(ScreenGrid());
+  EXPECT_NE(Received().find("80 x 24"), std::string::npos) << "the notice";
+  Resize(24, 80);
+  EXPECT_EQ(backend_->NextEvent(0), std::nullopt);
+  EXPECT_EQ(backend_->VisibleRows(), 24);
+  unsetenv("LINES");
+  unsetenv("COLUMNS");
+}
+
+// A terminal without cursor addressing would show nothing while the program runs blind.
+TEST_F(PtyTerminal, RefusesTerminalTypesThatCannotShowTheScreen) {
+  backend_.reset();
+  Received();
+  std::string unknown;
+  std::string dumb;
+  EXPECT_FALSE(TerminalBackend::Start(out_, in_, "no-such-terminal", &unknown));
+  EXPECT_FALSE(TerminalBackend::Start(out_, in_, "dumb", &dumb));
+  EXPECT_NE(unknown.find("TERM"), std::string::npos) << unknown;
+  EXPECT_EQ(dumb, unknown);
+  EXPECT_EQ(Received(), "") << "nothing reaches the terminal";
+  termios after{};
+  ASSERT_EQ(tcgetattr(slave_, &after), 0);
+  EXPECT_EQ(after.c_lflag, before_.c_lflag);
+  std::string error;
+  EXPECT_TRUE(TerminalBackend::Start(out_, in_, "xterm-256color", &error)) << error;
 }
 
 TEST_F(PtyTerminal, StopSignalEndsTheWaitAndStopRestoresTheTerminal) {

@@ -52,7 +52,7 @@ TEST(InputOfCharacter, KeepsPrintableAsciiAndTheControlKeysOnly) {
       {'a', 'a'},         {'Z', 'Z'},         {' ', ' '},           {'~', '~'},
       {'0', '0'},         {8, kKeyBackspace}, {127, kKeyBackspace}, {13, kKeyEnter},
       {10, kKeyEnter},    {9, kKeyTab},       {27, kKeyEsc},        {24, kKeyCtrlX},
-      {0, kInputNone},    {3, kInputNone},    {7, kInputNone},      {26, kInputNone},
+      {0, kInputNone},    {3, kInputNone},    {7, kInputNone},      {26, kInputSuspend},
       {0x9B, kInputNone}, {0xE9, kInputNone}, {kKeyF1, kInputNone}, {0x20AC, kInputNone},
   };
   for (const auto& c : cases) EXPECT_EQ(InputOfCharacter(c.ch), c.expected) << c.ch;

@@ -86,14 +86,19 @@ class TmuxTerminal : public ::testing::Test {
   }
 
   // Starts the tool in a new session; the shell around it notes the terminal's settings
-  // before and after, and stays so that the pane can be read.
-  void StartTool(int cols, int rows, const char* before = "") {
+  // before and after, and stays so that the pane can be read. env goes before the tool's
+  // command, afterTool runs between the tool's end and the report of its exit status, and
+  // shown is what the tool shows once it runs.
+  void StartTool(int cols, int rows, const char* before = "", const char* env = "",
+                 const char* shown = "Keys:", const char* afterTool = "") {
     std::ofstream script(dir_ + "/run.sh");
     script << "cd " << dir_ << "\n"
            << "stty -g > before\n"
            << "ulimit -c 0\n"
            << before << "\n"
-           << "TERM=tmux-256color LANG=C.UTF-8 LC_ALL= " << tool_ << " --pid-file pid 2>err\n"
+           << env << " TERM=tmux-256color LANG=C.UTF-8 LC_ALL= " << tool_
+           << " --pid-file pid 2>err\n"
+           << afterTool << "\n"
            << "echo \"exit status $?\"\n"
            << "stty -g > after\n"
            << "echo FINISHED\n"
@@ -101,7 +106,16 @@ class TmuxTerminal : public ::testing::Test {
     script.close();
     Tmux({"new-session", "-d", "-x", std::to_string(cols), "-y", std::to_string(rows),
           "sh " + dir_ + "/run.sh"});
-    ASSERT_TRUE(WaitFor("Keys:")) << Screen();
+    ASSERT_TRUE(WaitFor(shown)) << Screen();
+  }
+
+  // The first n rows of the pane.
+  std::vector<std::string> Rows(int n) {
+    std::vector<std::string> rows;
+    std::istringstream screen(Screen());
+    std::string row;
+    while (static_cast<int>(rows.size()) < n && std::getline(screen, row)) rows.push_back(row);
+    return rows;
   }
 
   std::string Screen() { return Tmux({"capture-pane", "-p"}); }
@@ -121,8 +135,11 @@ class TmuxTerminal : public ::testing::Test {
     return false;
   }
 
+  static constexpr const char* kRestoredFlags = "alt=0 cursor=1 mouse=0 sgr=0 keypad=0\n";
+  static constexpr const char* kTakenOverFlags = "alt=1 cursor=0 mouse=1 sgr=1 keypad=1\n";
+
   void ExpectRestored() {
-    EXPECT_EQ(Flags(), "alt=0 cursor=1 mouse=0 sgr=0 keypad=0\n");
+    EXPECT_EQ(Flags(), kRestoredFlags);
     EXPECT_FALSE(ReadFile(dir_ + "/before").empty());
     EXPECT_EQ(ReadFile(dir_ + "/after"), ReadFile(dir_ + "/before")) << "terminal settings";
   }
@@ -194,6 +211,16 @@ TEST_F(TmuxTerminal, GivesTheTerminalBackAfterASignal) {
       {SIGHUP, "stopped by signal 1\nexit status 0"},
       {SIGSEGV, nullptr},
       {SIGABRT, nullptr},
+      // Every other signal that ends a process: those that only end it as SIGTERM does,
+      // those that dump core as SIGSEGV does.
+      {SIGUSR1, "stopped by signal 10\nexit status 0"},
+      {SIGUSR2, "stopped by signal 12\nexit status 0"},
+      {SIGALRM, "stopped by signal 14\nexit status 0"},
+      {SIGPIPE, "stopped by signal 13\nexit status 0"},
+      {SIGRTMIN + 1, ""},
+      {SIGXCPU, nullptr},
+      {SIGXFSZ, nullptr},
+      {SIGSYS, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(strsignal(c.signal));
@@ -203,13 +230,83 @@ TEST_F(TmuxTerminal, GivesTheTerminalBackAfterASignal) {
     kill(pid, c.signal);
     ASSERT_TRUE(WaitFor("FINISHED")) << Screen();
     if (c.said != nullptr) {
-      EXPECT_NE(Screen().find(c.said), std::string::npos) << Screen();
+      const std::string said =
+          *c.said != 0 ? c.said
+                       : "stopped by signal " + std::to_string(c.signal) + "\nexit status 0";
+      EXPECT_NE(Screen().find(said), std::string::npos) << Screen();
     } else {
       EXPECT_EQ(Screen().find("exit status 0"), std::string::npos) << Screen();
     }
     ExpectRestored();
     Tmux({"kill-server"});
   }
+}
+
+// Stopped from the keyboard or by the signal, the tool leaves the terminal as it found
+// it, mouse reports off; continued, it takes the terminal over again and draws afresh.
+TEST_F(TmuxTerminal, SuspendsAndComesBack) {
+  // A shell with job control, as at the prompt: it notes the settings while the tool is
+  // stopped, then waits for a line before it continues the tool with fg.
+  const char* jobs =
+      "echo \"suspended status $?\"\n"
+      "stty -g > during\n"
+      "echo SUSPENDED\n"
+      "read answer\n"
+      "fg >/dev/null";
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "Ctrl-Z" : "SIGTSTP");
+    StartTool(80, 25, "set -m", "", "Keys:", jobs);
+    if (byKey) {
+      Tmux({"send-keys", "C-z"});
+    } else {
+      kill(std::atoi(ReadFile(dir_ + "/pid").c_str()), SIGTSTP);
+    }
+    ASSERT_TRUE(WaitFor("SUSPENDED")) << Screen();
+    EXPECT_NE(Screen().find("suspended status 148"), std::string::npos) << Screen();
+    EXPECT_EQ(Flags(), kRestoredFlags);
+    EXPECT_EQ(ReadFile(dir_ + "/during"), ReadFile(dir_ + "/before")) << "terminal settings";
+
+    Tmux({"send-keys", "Enter"});
+    ASSERT_TRUE(WaitFor("Keys:")) << "drawn afresh\n" << Screen();
+    EXPECT_EQ(Flags(), kTakenOverFlags);
+    Tmux({"send-keys", "a"});
+    EXPECT_TRUE(WaitFor("Last: 'a'")) << Screen();
+    Tmux({"send-keys", "C-x"});
+    ASSERT_TRUE(WaitFor("FINISHED")) << Screen();
+    EXPECT_NE(Screen().find("ui-smoke: done\nexit status 0"), std::string::npos) << Screen();
+    ExpectRestored();
+    Tmux({"kill-server"});
+  }
+}
+
+// A window too small shows the notice, whatever LINES and COLUMNS say; Ctrl-X asks there
+// whether to leave, another key goes back, a second Ctrl-X leaves.
+TEST_F(TmuxTerminal, TheNoticeOfATooSmallWindowSaysHowToLeave) {
+  const std::vector<std::string> waiting = {
+      "The terminal is too small.", "VELDARU/V needs 80 x 24 or more.",
+      "Please enlarge the window.", "Until then, keys are ignored.",
+      "Ctrl-X leaves VELDARU/V.",   "",
+  };
+  const std::vector<std::string> asking = {
+      "The terminal is too small.",      "VELDARU/V needs 80 x 24 or more.",
+      "Leave VELDARU/V without saving?", "Ctrl-X again: leave.",
+      "Any other key: keep waiting.",    "",
+  };
+  StartTool(60, 20, "", "LINES=25 COLUMNS=80", "Ctrl-X leaves");
+  EXPECT_EQ(Rows(6), waiting);
+  Tmux({"send-keys", "C-x"});
+  ASSERT_TRUE(WaitFor("Ctrl-X again")) << Screen();
+  EXPECT_EQ(Rows(6), asking);
+  Tmux({"send-keys", "y"});
+  ASSERT_TRUE(WaitFor("Ctrl-X leaves")) << Screen();
+  EXPECT_EQ(Rows(6), waiting);
+  Tmux({"send-keys", "C-x"});
+  ASSERT_TRUE(WaitFor("Ctrl-X again")) << Screen();
+  Tmux({"send-keys", "C-x"});
+  ASSERT_TRUE(WaitFor("FINISHED")) << Screen();
+  EXPECT_NE(Screen().find("ui-smoke: left at the notice\nexit status 0"), std::string::npos)
+      << Screen();
+  ExpectRestored();
 }
 
 TEST_F(TmuxTerminal, EndsWhenTheTerminalGoesAwayWhileHangUpIsIgnored) {
