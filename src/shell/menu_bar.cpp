@@ -228,9 +228,8 @@ void DispatchMenuChoice() {
       break;
     case kTransferMenu:
     case kPortMenu:
-      if (TransferCommand(menu, item) == kOpenChannelEditor) {
-        // EditChannels();  -- the channel data editor at the offending channel, once it exists
-      }
+      // A failed data check opens the channel data editor at the offending channel.
+      if (TransferCommand(menu, item) == kOpenChannelEditor) EditChannels();
       // A Read replaces the data with the radio's, band and all.
       SetBandMarks(programmingData.freqBand);
       break;

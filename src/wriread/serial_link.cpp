@@ -17,8 +17,9 @@ constexpr std::uint8_t kStart2 = 0x70;
 constexpr std::uint8_t kStart3 = 0x80;
 
 // How far past its time a byte may go out and the schedule still stand: the ordinary
-// lateness of a wake-up (tens of microseconds) keeps it, so the pace does not drift;
-// a hold-up beyond a twentieth of the pause starts it again.
+// lateness of a wake-up (some microseconds) keeps it, so the pace does not drift;
+// a hold-up beyond a hundredth of the pause starts it again, so that no two bytes
+// follow closer than 99 % of the pause.
 constexpr int kLateLimitDivisor = 100;
 
 }  // namespace

@@ -61,7 +61,7 @@ class SerialLink {
   // Sends the low 8 bits of value, then pauses a tenth of a tick. The pauses follow one
   // another on a fixed schedule, so the pace holds on average whatever each write and
   // wake-up costs; when the process was held up past a byte's time by more than a
-  // twentieth of the pause, the schedule starts again from that moment instead of
+  // hundredth of the pause, the schedule starts again from that moment instead of
   // catching up with a burst. False when the device is gone.
   bool SendByte(int value);
 

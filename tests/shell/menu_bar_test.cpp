@@ -215,6 +215,17 @@ TEST_F(ShellMenuTest, DataAndGroupItemsOpenTheirDialogs) {
   EXPECT_EQ(ui::CurrentWindow(), 0);
 }
 
+TEST_F(ShellMenuTest, ProgramWithNothingProgrammedOpensTheChannelEditorAtChannelOne) {
+  PortState = 1;
+  working.SelectedPort = kCom1;
+  working.currentChannel = 5;
+  working.currentGroupChannel = 5;
+  ASSERT_TRUE(Run({"F6", "Enter"}));  // the check's alert, then the editor
+  EXPECT_NE(ScreenRow(3).find("CHANNEL DATA"), std::string::npos) << ScreenRow(3);
+  EXPECT_EQ(working.currentChannel, 1);
+  EXPECT_EQ(working.currentGroupChannel, 1);
+}
+
 TEST_F(ShellMenuTest, PortItemsByThePortsFoundAndThePortSelected) {
   using ui::kItemChecked;
   using ui::kItemDisabled;

@@ -139,7 +139,7 @@ TEST_F(SerialLinkTest, BytesGoOutATenthOfATickApartAndOnlyTheLowEightBitsOfEach)
   EXPECT_EQ(clock.now, 3 * kPause);  // the pause after the last byte too
 }
 
-TEST(SerialLinkPace, AWakeUpLateByMoreThanATwentiethOfThePauseStartsTheScheduleAgain) {
+TEST(SerialLinkPace, AWakeUpLateByMoreThanAHundredthOfThePauseStartsTheScheduleAgain) {
   const struct {
     const char* name;
     std::int64_t lateBy;
@@ -151,8 +151,8 @@ TEST(SerialLinkPace, AWakeUpLateByMoreThanATwentiethOfThePauseStartsTheScheduleA
        {kPause, kPause, 4 * kPause + kPause / 2, kPause, kPause}},
       // An ordinary wake-up lateness: the schedule stands, so the pace does not drift.
       {"a little late",
-       kPause / 40,
-       {kPause, kPause, kPause + kPause / 40, kPause - kPause / 40, kPause}},
+       kPause / 200,
+       {kPause, kPause, kPause + kPause / 200, kPause - kPause / 200, kPause}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
