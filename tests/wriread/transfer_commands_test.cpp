@@ -160,6 +160,17 @@ TEST_F(TransferCommandTest, PromptsNameTheModelAndCancelClosesThePortUnused) {
   EXPECT_EQ(radio.Lines().find("pass"), std::string::npos) << radio.Lines();
 }
 
+TEST_F(TransferCommandTest, AHangUpWhileProgrammingEndsItAtOnceWithItsAlert) {
+  SetFrequencies(programmingData, 1, 450.0125, 455.0125);
+  const std::string before = Describe(programmingData);
+  Radio({"--hang-up", "1000"});
+  Keys("Enter");
+  ASSERT_TRUE(RunUntilInputWait([] { TransferCommand(6, 1); }));
+  EXPECT_EQ(InBox(6, 6), "            The connection to COM1 was lost:            |\n")
+      << Rows(1, 25);
+  EXPECT_EQ(Describe(programmingData), before);
+}
+
 TEST_F(TransferCommandTest, APortThatDoesNotOpenSaysWhy) {
   Com1Device = "/dev/veldaru-no-such-device";
   ASSERT_TRUE(RunUntilInputWait([] { TransferCommand(6, 2); }));
