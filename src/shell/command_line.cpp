@@ -82,7 +82,9 @@ CommandLine ReadForm(const Form& form, const std::vector<std::string>& args, std
   CommandLine line;
   line.action = form.action;
   std::vector<std::string> files;
-  const std::string name = form.verb.empty() ? "veldaru" : std::string(form.verb);
+  // Where an error says it was: the command, or nothing for the program run.
+  const std::string at = form.verb.empty() ? "" : std::string(form.verb) + ": ";
+  const std::string with = form.verb.empty() ? "starting the program" : std::string(form.verb);
   for (std::size_t i = first; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool valued = a == "--port" || a == "--com1" || a == "--com2" || a == "--printer";
@@ -93,13 +95,13 @@ CommandLine ReadForm(const Form& form, const std::vector<std::string>& args, std
                       : valued           ? kTakesPorts
                                          : 0;
     if (needs == 0) {
-      if (a.starts_with("--") || form.verb.empty()) return Bad(name + ": unknown option " + a);
+      if (a.starts_with("--") || form.verb.empty()) return Bad(at + "unknown option " + a);
       files.push_back(a);
       continue;
     }
-    if ((form.options & needs) == 0) return Bad(name + ": " + a + " does not go with " + name);
+    if ((form.options & needs) == 0) return Bad(at + a + " does not go with " + with);
     if (valued && (i + 1 >= args.size() || args[i + 1].empty()))
-      return Bad(name + ": " + a + " needs a value");
+      return Bad(at + a + " needs a value");
     if (a == "--force") line.force = true;
     if (a == "--yes") line.yes = true;
     if (a == "--port") line.port = args[++i];
@@ -108,7 +110,7 @@ CommandLine ReadForm(const Form& form, const std::vector<std::string>& args, std
     if (a == "--printer") line.printer = args[++i];
   }
   if (static_cast<int>(files.size()) != form.files)
-    return Bad(name + ": takes " + std::string(form.what));
+    return Bad(at + "takes " + std::string(form.what));
   if (form.files >= 1) line.input = files[0];
   if (form.files >= 2) line.output = files[1];
   return line;
