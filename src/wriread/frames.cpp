@@ -38,6 +38,18 @@ FramedPass FramePass(const RadioImage& image) {
   return pass;
 }
 
+RadioImage ImageOfPass(std::span<const std::uint8_t> pass) {
+  RadioImage image{};
+  const auto at = [&](std::size_t i) -> int { return i < pass.size() ? pass[i] & 0x0F : 0; };
+  for (std::size_t k = 0; k < static_cast<std::size_t>(kPassFrames); ++k) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kImageBlockBytes); ++i) {
+      const std::size_t first = k * kFrameBytes + 4 + 2 * i;
+      image[k * kImageBlockBytes + i] = static_cast<std::uint8_t>(at(first) * 16 + at(first + 1));
+    }
+  }
+  return image;
+}
+
 bool PassIsWellFormed(std::span<const std::uint8_t> pass) {
   if (pass.size() != static_cast<std::size_t>(kPassBytes)) return false;
   for (int b = 1; b <= kPassFrames; ++b) {

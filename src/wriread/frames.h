@@ -25,6 +25,10 @@ Frame FrameBlock(const ImageBlock& block, int address);
 // The frames of blocks 1 to 484, each with its block's address.
 FramedPass FramePass(const RadioImage& image);
 
+// The memory image a pass carries: frame k is block k, its address skipped, each data
+// byte the low four bits of two frame bytes. A byte that never arrived reads as 0.
+RadioImage ImageOfPass(std::span<const std::uint8_t> pass);
+
 // True when the bytes are exactly one pass in which every byte carries the tag of its
 // place in its frame and frame k carries the address of block k.
 bool PassIsWellFormed(std::span<const std::uint8_t> pass);

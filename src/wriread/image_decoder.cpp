@@ -16,20 +16,6 @@ namespace veldaru {
 
 namespace {
 
-// The image as the frames carry it: frame k is block k, its address skipped, each data
-// byte the low four bits of two frame bytes. A byte that never arrived reads as 0.
-RadioImage ImageOfPass(std::span<const std::uint8_t> pass) {
-  RadioImage image{};
-  const auto at = [&](std::size_t i) -> int { return i < pass.size() ? pass[i] & 0x0F : 0; };
-  for (std::size_t k = 0; k < static_cast<std::size_t>(kPassFrames); ++k) {
-    for (std::size_t i = 0; i < static_cast<std::size_t>(kImageBlockBytes); ++i) {
-      const std::size_t first = k * kFrameBytes + 4 + 2 * i;
-      image[k * kImageBlockBytes + i] = static_cast<std::uint8_t>(at(first) * 16 + at(first + 1));
-    }
-  }
-  return image;
-}
-
 // The reference step a header word names: 2.5 kHz when bit 0 is set, else 12600 / (W div
 // 4) moved onto the nominal step it lies near; 0 when W div 4 is 0.
 double StepOfWord(int word) {

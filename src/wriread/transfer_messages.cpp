@@ -45,14 +45,14 @@ Alert PortAlert(const std::vector<std::string>& lines) {
                    {kPortAlertTop, kPortAlertLeft, kPortAlertTop + rows - 1, kPortAlertRight});
 }
 
+}  // namespace
+
 std::string PermissionAdvice(const DeviceOpenError& e) {
   if (e.group.empty()) return "The device does not let this user read and write it.";
   if (e.processHasGroup) return "The device does not let its group " + e.group + " use it.";
   if (e.userListedInGroup) return "You are in the group " + e.group + ": log in again.";
   return "Join its group: sudo usermod -aG " + e.group + " $USER";
 }
-
-}  // namespace
 
 Alert NoPortAlert() {
   return MakeAlert("COM port is unavailable", kNoPortBox, "Cancel");

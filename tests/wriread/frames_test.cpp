@@ -76,3 +76,22 @@ TEST(Frames, WellFormedOnlyWithEveryTagAndAddressInPlace) {
 
 }  // namespace
 }  // namespace veldaru
+
+namespace veldaru {
+namespace {
+
+TEST(Frames, ThePassGivesBackItsImage) {
+  RadioImage image{};
+  for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<std::uint8_t>(i * 7 + 3);
+  const FramedPass pass = FramePass(image);
+  EXPECT_EQ(ImageOfPass(pass), image);
+  // A pass cut short gives 0 for what is missing.
+  const RadioImage cut = ImageOfPass(std::span(pass).first(kFrameBytes + 6));
+  EXPECT_EQ(cut[16], image[16]);
+  EXPECT_EQ(cut[17], 0);
+  EXPECT_EQ(ImageOfPass(std::span(pass).first(kFrameBytes + 5))[16], image[16] & 0xF0);
+  EXPECT_EQ(cut[kImageBytes - 1], 0);
+}
+
+}  // namespace
+}  // namespace veldaru

@@ -1,0 +1,215 @@
+#include "wriread/transfer_cli.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <ctime>
+#include <optional>
+
+#include "files/command_files.h"
+#include "files/data_file.h"
+#include "platform/files.h"
+#include "platform/tick_clock.h"
+#include "ui/printable.h"
+#include "wriread/command_support.h"
+#include "wriread/frames.h"
+#include "wriread/image_backups.h"
+#include "wriread/image_decoder.h"
+#include "wriread/radio_image.h"
+#include "wriread/radio_transfer.h"
+#include "wriread/transfer_messages.h"
+
+namespace veldaru {
+
+namespace {
+
+constexpr int kBarWidth = 60;
+
+const char* ModelName(int radioModel) {
+  return radioModel == kWm5270 ? "WM5270" : "ZQ118";
+}
+
+// Why a device did not open, in a few words and what to do.
+std::string OpenProblem(const DeviceOpenError& error) {
+  switch (error.kind) {
+    case kDeviceInUse:
+      return "in use by another program";
+    case kDeviceNoPermission:
+      return "no permission to use it. " + PermissionAdvice(error);
+    case kDeviceGone:
+      return "no such serial device (ls -l /dev/serial/by-id/)";
+    default:
+      return std::strerror(error.error);
+  }
+}
+
+// The status line: the progress redrawn in place on a terminal; elsewhere one line when
+// each pass starts.
+class StatusLine {
+ public:
+  StatusLine(std::ostream& err, bool bar) : err_(err), bar_(bar) {}
+  ~StatusLine() { End(); }
+  void operator()(const TransferProgress& p) {
+    if (bar_) {
+      const std::string text = ProgressText(p, kBarWidth);
+      if (text == shown_) return;
+      shown_ = text;
+      err_ << "\r" << text << std::flush;
+    } else if (p.pass != pass_) {
+      pass_ = p.pass;
+      err_ << "veldaru: pass " << p.pass << " of " << p.passes << "\n" << std::flush;
+    }
+  }
+  void End() {
+    if (bar_ && !shown_.empty()) err_ << "\n" << std::flush;
+    shown_.clear();
+  }
+
+ private:
+  std::ostream& err_;
+  bool bar_;
+  std::string shown_;
+  int pass_ = 0;
+};
+
+// Keeps a transfer's image; a failure is said once and stops nothing.
+void KeepTransferImage(const RadioImage& image, const char* direction, int model, int band,
+                       std::ostream& err) {
+  const KeptImage kept =
+      KeepImage(image, BackupDirectory(), std::time(nullptr), direction, model, band);
+  if (kept.kept) {
+    err << "veldaru: image kept in " << ui::PrintableText(kept.path) << "\n";
+  } else {
+    err << "veldaru: the image was not kept: " << ui::PrintableText(kept.why) << "\n";
+  }
+}
+
+struct Port {
+  OpenedPort opened;
+  int status = 0;  // 0 when open, else the exit status
+};
+
+Port OpenNamedPort(const std::string& named, std::ostream& err) {
+  Port port;
+  port.opened.path = TransferDevice(named);
+  if (port.opened.path.empty()) {
+    err << "veldaru: no serial port found (name one with --port PATH; ls -l /dev/serial/by-id/)\n";
+    port.status = 1;
+    return port;
+  }
+  port.opened.device = SerialDevice::Open(port.opened.path, port.opened.error);
+  if (!port.opened.device) {
+    Say(err, port.opened.path, OpenProblem(port.opened.error));
+    port.status = 1;
+    return port;
+  }
+  TickClock& clock = TransferClock();
+  clock.SleepUntil(clock.Now() + CalibrateDelay(clock).eighthTick);
+  return port;
+}
+
+// The end of a transfer that did not complete, as an exit status.
+int TransferFailed(int result, const std::string& path, std::ostream& err) {
+  switch (result) {
+    case kTransferStopped:
+      Say(err, path, "stopped");
+      return kExitInterrupted;
+    case kTransferLinkLost:
+      Say(err, path, "the device hung up or was unplugged");
+      return 1;
+    case kTransferNoStart:
+      Say(err, path, "no radio answered (turn it on with the Monitor button held)");
+      return 1;
+    case kTransferCutShort:
+      Say(err, path, "the radio stopped sending before the whole image came; nothing written");
+      return 1;
+    default:
+      Say(err, path, "the image came garbled; nothing written");
+      return 1;
+  }
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+std::string TransferDevice(const std::string& named) {
+  if (!named.empty()) return named;
+  Int16 state = 0;
+  std::string com1;
+  std::string com2;
+  ProbePorts(state, com1, com2);
+  return !com1.empty() ? com1 : com2;
+}
+
+int ProgramCommand(const TransferRequest& request, std::istream& answers, std::ostream& err,
+                   const StopRequest& stop) {
+  const std::optional<ProgrammingData> data = LoadDataFileOrSay(request.dataFile, err);
+  if (!data) return 1;
+  const DataCheck check = CheckDataOrSay(*data, request.dataFile, err);
+  if (check.result != kDataValid) return 1;
+
+  Port port = OpenNamedPort(request.port, err);
+  if (port.status != 0) return port.status;
+  if (!request.yes) {
+    err << "Turn on the " << ModelName(data->radioModel)
+        << " radio, then press Enter (Ctrl-C cancels): " << std::flush;
+    std::string answer;
+    if (!std::getline(answers, answer) || (stop && stop())) {
+      err << "\n";
+      Say(err, request.dataFile, "not programmed (no answer; --yes goes ahead without asking)");
+      return stop && stop() ? kExitInterrupted : 1;
+    }
+  }
+  KeepTransferImage(EncodeImage(*data, check.referenceStep), kImageSent, data->radioModel,
+                    data->freqBand, err);
+  err << "veldaru: programming " << ModelName(data->radioModel) << " on "
+      << ui::PrintableText(port.opened.path) << "\n";
+  int result = kTransferDone;
+  {
+    StatusLine status(err, request.showBar);
+    SerialLink link(*port.opened.device, TransferClock());
+    result =
+        ProgramPasses(link, *data, check.referenceStep, kProgramPasses, std::ref(status), stop);
+  }
+  port.opened.device.reset();
+  if (result != kTransferDone) return TransferFailed(result, port.opened.path, err);
+  err << "veldaru: sent; if the radio's LED is blinking, programming was successful\n";
+  return 0;
+}
+
+int ReadCommand(const TransferRequest& request, std::ostream& err, const StopRequest& stop) {
+  if (!request.force && Exists(request.dataFile)) {
+    Say(err, request.dataFile, "exists already (--force replaces it)");
+    return 1;
+  }
+  Port port = OpenNamedPort(request.port, err);
+  if (port.status != 0) return port.status;
+  err << "veldaru: waiting on " << ui::PrintableText(port.opened.path)
+      << ": turn the radio on with its Monitor button held (Ctrl-C stops)\n";
+  FramedPass pass{};
+  int result = kTransferDone;
+  {
+    StatusLine status(err, request.showBar);
+    SerialLink link(*port.opened.device, TransferClock());
+    result = ReceivePass(link, pass, std::ref(status), stop);
+  }
+  port.opened.device.reset();
+  if (result != kTransferDone) return TransferFailed(result, port.opened.path, err);
+  const DecodedImage decoded = DecodePass(pass);
+  KeepTransferImage(ImageOfPass(pass), kImageReceived, decoded.data.radioModel,
+                    decoded.data.freqBand, err);
+  const FileResult written = ReplaceFile(request.dataFile, WriteDataFile(decoded.data));
+  if (!written.ok()) {
+    Say(err, request.dataFile, "was not written: " + FileProblem(written));
+    return 1;
+  }
+  err << "veldaru: " << ModelName(decoded.data.radioModel) << " read into "
+      << ui::PrintableText(request.dataFile) << "\n";
+  return 0;
+}
+
+}  // namespace veldaru

@@ -1,0 +1,40 @@
+// The transfers from the command line, for a fleet or a bench: the same transfer code as
+// the screens, with one line of status on standard error (a progress bar redrawn in
+// place when standard error is a terminal) and an exit status. Every image sent or
+// received is kept (image_backups.h).
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "wriread/serial_link.h"
+
+namespace veldaru {
+
+// Exit statuses of the transfer commands besides 0 (done) and 1 (refused or failed).
+constexpr int kExitInterrupted = 130;  // Ctrl-C: stopped on a frame boundary
+
+struct TransferRequest {
+  std::string dataFile;
+  std::string port;      // --port PATH; empty: the port that start-up would select
+  bool yes = false;      // program: no question before the passes are sent
+  bool force = false;    // read: an existing data file is replaced
+  bool showBar = false;  // the status line is a progress bar redrawn in place
+};
+
+// The device a command line transfer uses: the one named, else COM1 as start-up would
+// find it (named by --com1 or VELDARU_COM1, else the machine's own), else COM2.
+std::string TransferDevice(const std::string& named);
+
+// `veldaru program DATAFILE`: loads and checks the data, asks on answers to turn the
+// radio on (unless yes), and sends the seven passes.
+int ProgramCommand(const TransferRequest& request, std::istream& answers, std::ostream& err,
+                   const StopRequest& stop);
+
+// `veldaru read DATAFILE`: waits for the radio, receives one pass, and saves it decoded,
+// replacing an existing file only when forced. A pass that is short or garbled writes
+// nothing.
+int ReadCommand(const TransferRequest& request, std::ostream& err, const StopRequest& stop);
+
+}  // namespace veldaru

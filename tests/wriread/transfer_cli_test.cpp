@@ -1,0 +1,189 @@
+// The transfers of the command line against the simulated radio, on a short tick: a
+// data file programmed, read back and compared equal; a garbled read refused; a
+// transfer stopped part-way; the images kept, and a state directory that cannot take
+// them.
+#include "wriread/transfer_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "files/data_file.h"
+#include "files/temp_directory.h"
+#include "platform/tick_clock.h"
+#include "wriread/compare.h"
+#include "wriread/fixtures.h"
+#include "wriread/image_backups.h"
+#include "wriread/radio_sim.h"
+
+namespace veldaru {
+namespace {
+
+using testing::RadioSim;
+using testing::SameSettings;
+using testing::SetFrequencies;
+using testing::StartUpData;
+
+constexpr int kProgramTickUs = 200;
+constexpr int kReadTickUs = 2000;
+
+// Each test with its own directory for the data files and as the state directory, and
+// the transfers on a short tick.
+class TransferCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_STATE_HOME", dir.Path("state").c_str(), 1);
+    ProgrammingData data = StartUpData();
+    SetFrequencies(data, 1, 450.0125, 455.0125);
+    SetFrequencies(data, 2, 460.5, 0);
+    data.channel[1].txToneType = kCtcss;
+    data.channel[1].txTone = 7;
+    data.channel[2].alphabet = "B2";
+    dir.Put("FLEET.DAT", WriteDataFile(data));
+  }
+  void TearDown() override {
+    SetTransferClock(nullptr);
+    unsetenv("XDG_STATE_HOME");
+  }
+  void Tick(int us) {
+    clock_ = std::make_unique<SystemClock>(us * 1000);
+    SetTransferClock(clock_.get());
+  }
+  TransferRequest Request(const std::string& file, const RadioSim& sim) {
+    TransferRequest r;
+    r.dataFile = dir.Path(file);
+    r.port = sim.Device();
+    r.yes = true;
+    return r;
+  }
+  std::vector<std::string> Kept() { return KeptImages(dir.Path("state/veldaru/images")); }
+
+  TempDirectory dir;
+  std::ostringstream err;
+
+ private:
+  std::unique_ptr<SystemClock> clock_;
+};
+
+TEST_F(TransferCliTest, ProgramThenReadBackComparesEqualAndKeepsBothImages) {
+  {
+    RadioSim radio({"--tick-us", std::to_string(kProgramTickUs), "--save-dir", dir.path()});
+    ASSERT_FALSE(radio.Device().empty());
+    Tick(kProgramTickUs);
+    std::istringstream none;
+    ASSERT_EQ(ProgramCommand(Request("FLEET.DAT", radio), none, err, {}), 0) << err.str();
+    EXPECT_EQ(radio.WaitFor("port closed"),
+              "port closed: 7 complete passes, all identical and well-formed");
+  }
+  {
+    RadioSim radio(
+        {"--monitor", "--image", dir.Path("pass-7.img"), "--tick-us", std::to_string(kReadTickUs)});
+    ASSERT_FALSE(radio.Device().empty());
+    Tick(kReadTickUs);
+    ASSERT_EQ(ReadCommand(Request("BACK.DAT", radio), err, {}), 0) << err.str();
+  }
+  std::ostringstream out;
+  EXPECT_EQ(CompareCommand(dir.Path("FLEET.DAT"), dir.Path("BACK.DAT"), out, err), 0) << out.str();
+  const std::vector<std::string> kept = Kept();
+  ASSERT_EQ(kept.size(), 2u) << err.str();
+  EXPECT_NE(kept[0].find("-received-ZQ118-UHF"), std::string::npos);
+  EXPECT_NE(kept[1].find("-sent-ZQ118-UHF"), std::string::npos);
+  EXPECT_EQ(dir.Get("state/veldaru/images/" + kept[0].substr(kept[0].rfind('/') + 1)),
+            dir.Get("pass-7.img"));
+
+  // A second read does not replace the file unless forced.
+  RadioSim radio({"--monitor", "--tick-us", std::to_string(kReadTickUs)});
+  EXPECT_EQ(ReadCommand(Request("BACK.DAT", radio), err, {}), 1);
+  EXPECT_NE(err.str().find("exists already (--force replaces it)"), std::string::npos);
+}
+
+TEST_F(TransferCliTest, AShortOrGarbledReadWritesNothing) {
+  for (const std::vector<std::string>& fault :
+       {std::vector<std::string>{"--garbage"}, {"--stop-early", "17000"}}) {
+    SCOPED_TRACE(fault[0]);
+    std::vector<std::string> options = {"--monitor", "--tick-us", std::to_string(kReadTickUs)};
+    options.insert(options.end(), fault.begin(), fault.end());
+    RadioSim radio(options);
+    Tick(kReadTickUs);
+    std::ostringstream says;
+    EXPECT_EQ(ReadCommand(Request("BAD.DAT", radio), says, {}), 1);
+    EXPECT_NE(says.str().find("nothing written"), std::string::npos) << says.str();
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("BAD.DAT")));
+  }
+  EXPECT_TRUE(Kept().empty());
+}
+
+// Ctrl-C while programming: the transfer ends on a frame boundary, status 130, and the
+// device's settings are as they were.
+TEST_F(TransferCliTest, AStopMidTransferGivesThePortBack) {
+  RadioSim radio({"--tick-us", std::to_string(kProgramTickUs)});
+  ASSERT_FALSE(radio.Device().empty());
+  const termios before = radio.Settings();
+  Tick(kProgramTickUs);
+  int asked = 0;
+  std::istringstream none;
+  EXPECT_EQ(ProgramCommand(Request("FLEET.DAT", radio), none, err, [&] { return ++asked > 100; }),
+            kExitInterrupted);
+  EXPECT_NE(radio.WaitFor("port closed").find("cut short after"), std::string::npos)
+      << radio.Lines();
+  EXPECT_TRUE(SameSettings(radio.Settings(), before));
+}
+
+// The question before programming: Enter goes ahead, no answer sends nothing.
+TEST_F(TransferCliTest, AsksBeforeProgrammingUnlessTold) {
+  RadioSim radio({"--tick-us", std::to_string(kProgramTickUs)});
+  Tick(kProgramTickUs);
+  TransferRequest request = Request("FLEET.DAT", radio);
+  request.yes = false;
+  std::istringstream none;
+  EXPECT_EQ(ProgramCommand(request, none, err, {}), 1);
+  EXPECT_NE(err.str().find("Turn on the ZQ118 radio, then press Enter"), std::string::npos);
+  EXPECT_NE(err.str().find("not programmed"), std::string::npos);
+  EXPECT_TRUE(Kept().empty());
+  std::istringstream enter("\n");
+  EXPECT_EQ(ProgramCommand(request, enter, err, {}), 0) << err.str();
+}
+
+// A state directory that cannot take the image is said once; the transfer goes on.
+TEST_F(TransferCliTest, AnImageThatCannotBeKeptStopsNothing) {
+  dir.Put("blocked", "a file where the state directory should be");
+  setenv("XDG_STATE_HOME", dir.Path("blocked").c_str(), 1);
+  RadioSim radio({"--tick-us", std::to_string(kProgramTickUs)});
+  Tick(kProgramTickUs);
+  std::istringstream none;
+  EXPECT_EQ(ProgramCommand(Request("FLEET.DAT", radio), none, err, {}), 0) << err.str();
+  const std::string said = err.str();
+  const std::string notKept = "veldaru: the image was not kept: ";
+  const std::size_t at = said.find(notKept);
+  EXPECT_NE(at, std::string::npos) << said;
+  EXPECT_EQ(said.find(notKept, at + notKept.size()), std::string::npos) << said;
+}
+
+TEST_F(TransferCliTest, RefusesWhatItCannotSend) {
+  dir.Put("EMPTY.DAT", WriteDataFile(StartUpData()));
+  const struct {
+    const char* file;
+    const char* port;
+    const char* says;
+  } cases[] = {
+      {"EMPTY.DAT", "/dev/null", "At least one channel must be programmed"},
+      {"NONE.DAT", "/dev/null", "cannot be read"},
+      {"FLEET.DAT", "/nonexistent/ttyUSB9", "no such serial device"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    TransferRequest request;
+    request.dataFile = dir.Path(c.file);
+    request.port = c.port;
+    request.yes = true;
+    std::istringstream none;
+    std::ostringstream says;
+    EXPECT_EQ(ProgramCommand(request, none, says, {}), 1);
+    EXPECT_NE(says.str().find(c.says), std::string::npos) << says.str();
+  }
+}
+
+}  // namespace
+}  // namespace veldaru
