@@ -87,6 +87,11 @@ KeptImage KeepImage(const RadioImage& image, const std::string& directory, std::
   return result;
 }
 
+KeptImage KeepTransferImage(const RadioImage& image, const char* direction, int radioModel,
+                            int freqBand) {
+  return KeepImage(image, BackupDirectory(), std::time(nullptr), direction, radioModel, freqBand);
+}
+
 std::vector<std::string> KeptImages(const std::string& directory) {
   FileList list = ListFilesByExtension(directory, kImageExtension, 1 << 20);
   // By name without the extension, so that "...-2.img" comes after the image it follows.

@@ -37,6 +37,10 @@ struct KeptImage {
 KeptImage KeepImage(const RadioImage& image, const std::string& directory, std::time_t when,
                     const char* direction, int radioModel, int freqBand);
 
+// Keeps the image of a transfer happening now in the user's state directory.
+KeptImage KeepTransferImage(const RadioImage& image, const char* direction, int radioModel,
+                            int freqBand);
+
 // The images kept in directory, newest first, as full paths.
 std::vector<std::string> KeptImages(const std::string& directory);
 

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cstring>
-#include <ctime>
 #include <optional>
 
 #include "files/command_files.h"
@@ -73,10 +72,9 @@ class StatusLine {
 };
 
 // Keeps a transfer's image; a failure is said once and stops nothing.
-void KeepTransferImage(const RadioImage& image, const char* direction, int model, int band,
-                       std::ostream& err) {
-  const KeptImage kept =
-      KeepImage(image, BackupDirectory(), std::time(nullptr), direction, model, band);
+void KeepImageAndSay(const RadioImage& image, const char* direction, int model, int band,
+                     std::ostream& err) {
+  const KeptImage kept = KeepTransferImage(image, direction, model, band);
   if (kept.kept) {
     err << "veldaru: image kept in " << ui::PrintableText(kept.path) << "\n";
   } else {
@@ -164,8 +162,8 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
       return stop && stop() ? kExitInterrupted : 1;
     }
   }
-  KeepTransferImage(EncodeImage(*data, check.referenceStep), kImageSent, data->radioModel,
-                    data->freqBand, err);
+  KeepImageAndSay(EncodeImage(*data, check.referenceStep), kImageSent, data->radioModel,
+                  data->freqBand, err);
   err << "veldaru: programming " << ModelName(data->radioModel) << " on "
       << ui::PrintableText(port.opened.path) << "\n";
   int result = kTransferDone;
@@ -200,8 +198,8 @@ int ReadCommand(const TransferRequest& request, std::ostream& err, const StopReq
   port.opened.device.reset();
   if (result != kTransferDone) return TransferFailed(result, port.opened.path, err);
   const DecodedImage decoded = DecodePass(pass);
-  KeepTransferImage(ImageOfPass(pass), kImageReceived, decoded.data.radioModel,
-                    decoded.data.freqBand, err);
+  KeepImageAndSay(ImageOfPass(pass), kImageReceived, decoded.data.radioModel, decoded.data.freqBand,
+                  err);
   const FileResult written = ReplaceFile(request.dataFile, WriteDataFile(decoded.data));
   if (!written.ok()) {
     Say(err, request.dataFile, "was not written: " + FileProblem(written));

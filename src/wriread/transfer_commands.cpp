@@ -10,7 +10,10 @@
 #include "programming/programming_data.h"
 #include "ui/toolkit.h"
 #include "wriread/data_check.h"
+#include "wriread/frames.h"
+#include "wriread/image_backups.h"
 #include "wriread/image_decoder.h"
+#include "wriread/radio_image.h"
 #include "wriread/radio_transfer.h"
 #include "wriread/transfer_messages.h"
 
@@ -117,9 +120,22 @@ void ChoosePort(int port) {
   ui::MenuSetItemState(kPortMenu, other, PortState == 3 ? ui::kItemEnabled : ui::kItemDisabled);
 }
 
+// Keeps the image of a transfer; the reason it could not, the first time only, for the
+// caller to show once the transfer is over.
+std::string KeepImageOnce(const RadioImage& image, const char* direction, int model, int band) {
+  static bool said = false;
+  const KeptImage kept = KeepTransferImage(image, direction, model, band);
+  if (kept.kept || said) return "";
+  said = true;
+  return kept.why;
+}
+
 }  // namespace
 
 void ProgramRadio(OpenedPort& port) {
+  const std::string notKept =
+      KeepImageOnce(EncodeImage(programmingData, working.ReferenceStep), kImageSent,
+                    programmingData.radioModel, programmingData.freqBand);
   ShowWaitLines(kProgramLines);
   ProgressLine progress(kProgramProgressRow, kProgramLines);
   int result = kTransferDone;
@@ -132,10 +148,11 @@ void ProgramRadio(OpenedPort& port) {
   CloseWaitWindow();
   if (result == kTransferLinkLost) {
     ShowAlert(LinkLostAlert(port.port, port.path));
-    return;
+  } else {
+    ui::Bell();
+    ShowAlert(LedAlert());
   }
-  ui::Bell();
-  ShowAlert(LedAlert());
+  if (!notKept.empty()) ShowAlert(ImageNotKeptAlert(notKept));
 }
 
 void ReadRadio(OpenedPort& port) {
@@ -154,7 +171,10 @@ void ReadRadio(OpenedPort& port) {
       working.currentGroup = 1;
       working.currentGroupChannel = 1;
       working.currentChannel = 1;
+      const std::string notKept = KeepImageOnce(ImageOfPass(pass), kImageReceived,
+                                                decoded.data.radioModel, decoded.data.freqBand);
       ui::Bell();
+      if (!notKept.empty()) ShowAlert(ImageNotKeptAlert(notKept));
       return;
     }
     if (result == kTransferLinkLost) {

@@ -111,6 +111,11 @@ Alert PortOpenAlert(int port, const std::string& path, const DeviceOpenError& er
   }
 }
 
+Alert ImageNotKeptAlert(const std::string& why) {
+  return PortAlert({"The image of this transfer was not kept:", ShownPath(why),
+                    "Transfers go on; this is said once a run."});
+}
+
 Alert LinkLostAlert(int port, const std::string& path) {
   return PortAlert({std::string("The connection to ") + PortName(port) + " was lost:",
                     ShownPath(path), "The device hung up or was unplugged."});

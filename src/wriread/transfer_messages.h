@@ -20,6 +20,9 @@ Alert LedAlert();
 Alert CommunicationFailedAlert();
 // Why port (kCom1, kCom2) on the device path did not open.
 Alert PortOpenAlert(int port, const std::string& path, const DeviceOpenError& error);
+// The image of a transfer could not be kept in the state directory, and why.
+Alert ImageNotKeptAlert(const std::string& why);
+
 // What a user without permission for the device is to do: join its group, or log in
 // again.
 std::string PermissionAdvice(const DeviceOpenError& error);

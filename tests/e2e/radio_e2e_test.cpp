@@ -11,6 +11,7 @@
 #include "e2e/tmux_session.h"
 #include "files/data_file.h"
 #include "files/temp_directory.h"
+#include "wriread/image_backups.h"
 #include "wriread/radio_sim.h"
 
 namespace veldaru::e2e {
@@ -27,8 +28,10 @@ class RadioE2eTest : public ::testing::Test {
     if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   }
   std::unique_ptr<TmuxSession> Start(const RadioSim& sim) {
-    auto program = std::make_unique<TmuxSession>(
-        BuiltProgram("veldaru") + " --com1 " + sim.Device(), dir.path());
+    auto program =
+        std::make_unique<TmuxSession>("XDG_STATE_HOME=" + dir.Path("state") + " " +
+                                          BuiltProgram("veldaru") + " --com1 " + sim.Device(),
+                                      dir.path());
     EXPECT_TRUE(program->WaitFor("Running this software on")) << program->LastScreen();
     program->Keys({"Enter"});
     EXPECT_TRUE(program->WaitFor("Alt= Menu")) << program->LastScreen();
@@ -66,6 +69,9 @@ TEST_F(RadioE2eTest, ProgramOnePassThenEsc) {
       << sim.Lines();
   program->Keys({"Enter", "C-x", "Enter"});
   ASSERT_TRUE(program->WaitFor("[exit 0]")) << program->LastScreen();
+  const std::vector<std::string> kept = KeptImages(dir.Path("state/veldaru/images"));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_NE(kept[0].find("-sent-ZQ118-UHF.img"), std::string::npos) << kept[0];
 }
 
 TEST_F(RadioE2eTest, ReadThenSaveTheRadiosData) {
@@ -94,6 +100,9 @@ TEST_F(RadioE2eTest, ReadThenSaveTheRadiosData) {
   EXPECT_EQ(saved.data.channel[2].rxFrequency, 451.5);
   EXPECT_EQ(saved.data.channel[3].rxFrequency, 460.25);
   EXPECT_EQ(saved.data.channel[4].rxFrequency, 0.0);
+  const std::vector<std::string> kept = KeptImages(dir.Path("state/veldaru/images"));
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_NE(kept[0].find("-received-ZQ118-UHF.img"), std::string::npos) << kept[0];
 }
 
 TEST(RadioCommandLine, APortNamedForADeviceThatIsNotThereIsRefused) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "ui/headless/headless.h"
 #include "ui/toolkit.h"
 #include "wriread/fixtures.h"
+#include "wriread/image_backups.h"
 #include "wriread/radio_image.h"
 #include "wriread/radio_sim.h"
 
@@ -67,8 +69,10 @@ class TransferCommandTest : public ::testing::Test {
     PortState = 1;
     working.SelectedPort = kCom1;
     SetTransferClock(&clock);
+    setenv("XDG_STATE_HOME", state.path().c_str(), 1);
   }
   void TearDown() override {
+    unsetenv("XDG_STATE_HOME");
     SetTransferClock(nullptr);
     PortState = 0;
     Com1Device.clear();
@@ -81,8 +85,17 @@ class TransferCommandTest : public ::testing::Test {
     Com1Device = sim->Device();
     return *sim;
   }
+  // The images kept, newest first, with the bytes of each.
+  std::vector<std::string> KeptBytes() {
+    std::vector<std::string> bytes;
+    for (const std::string& path : KeptImages(state.Path("veldaru/images"))) {
+      bytes.push_back(state.Get(path.substr(state.path().size() + 1)));
+    }
+    return bytes;
+  }
   SystemClock clock{kTickUs * 1000};
   std::unique_ptr<RadioSim> sim;
+  TempDirectory state;  // the state directory, where the transfers' images are kept
 };
 
 TEST_F(TransferCommandTest, WithoutAPortNothingIsCheckedOrSent) {
@@ -199,6 +212,31 @@ TEST_F(TransferCommandTest, AReadReplacesTheDataWithTheRadiosAndRingsTheBell) {
   EXPECT_EQ(working.ReferenceStep, 5.0);
   EXPECT_EQ(working.currentGroup, 1);
   EXPECT_EQ(Headless().Bells(), 1);
+  EXPECT_EQ(KeptBytes(), std::vector<std::string>{dir.Get("radio.img")});
+}
+
+// The image sent is kept before the passes go; one that cannot be kept is said once the
+// transfer is over, and only the first time.
+TEST_F(TransferCommandTest, TheImageSentIsKeptOrItsFailureSaidOnce) {
+  SetFrequencies(programmingData, 1, 450.0125, 455.0125);
+  Radio({});
+  Keys("Enter", "Esc", "Enter");  // the prompt, a stop after the first frame, the LED alert
+  EXPECT_EQ(TransferCommand(6, 1), kCommandOver);
+  const RadioImage image = EncodeImage(programmingData, working.ReferenceStep);
+  EXPECT_EQ(KeptBytes(), std::vector<std::string>{std::string(image.begin(), image.end())});
+
+  state.Put("blocked", "x");
+  setenv("XDG_STATE_HOME", state.Path("blocked").c_str(), 1);
+  Radio({});
+  StartHeadless();
+  Keys("Enter", "Esc", "Enter");
+  ASSERT_TRUE(RunUntilInputWait([] { TransferCommand(6, 1); }));
+  EXPECT_EQ(InBox(6, 6), "        The image of this transfer was not kept:        |\n")
+      << Rows(1, 25);
+  Radio({});
+  StartHeadless();
+  Keys("Enter", "Esc", "Enter");
+  EXPECT_EQ(TransferCommand(6, 1), kCommandOver);
 }
 
 TEST_F(TransferCommandTest, EachFailedReadEndsWithItsAlertAndTheDataAsItWas) {
