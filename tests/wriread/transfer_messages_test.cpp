@@ -44,13 +44,13 @@ TEST(PortOpenAlert, SaysWhyAndWhatToDo) {
 }
 
 TEST(PortOpenAlert, ALongOrStrangePathIsShownByItsEndInPrintableCharacters) {
-  const std::string path = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI\x1b[2J-if00-port0";
+  const std::string path = "/dev/serial/by-id/usb-Acme_USB_SerialCable_A50285BI\x1b[2J-if00-port0";
   DeviceOpenError inUse;
   inUse.kind = kDeviceInUse;
   const Alert a = PortOpenAlert(kCom2, path, inUse);
   EXPECT_EQ(a.text,
             "COM2 is in use by another program:|"
-            ".../usb-FTDI_FT232R_USB_UART_A50285BI?[2J-if00-port0|"
+            ".../usb-Acme_USB_SerialCable_A50285BI?[2J-if00-port0|"
             "Close that program and try again.|");
 }
 
