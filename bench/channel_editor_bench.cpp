@@ -19,8 +19,8 @@ using namespace veldaru;
 // One channel: RX typed and copied to TX, a CTCSS tone stepped and copied, the timers,
 // the alphabet typed, then Page Down stores it and loads the next.
 const std::vector<std::string> kChannelKeys = {
-    "4", "5", "1", "1", "2", "5", "Down", "+", "Right", "+", "+", "Down", "Down", "Down",
-    "Down", "Down", "+", "Down", "A", "B", "1", "Up", "Up", "Up", "Up", "PgDn"};
+    "4",    "5",    "1",    "1", "2",    "5", "Down", "+", "Right", "+",  "+",  "Down", "Down",
+    "Down", "Down", "Down", "+", "Down", "A", "B",    "1", "Up",    "Up", "Up", "Up",   "PgDn"};
 
 int KeysOfScript(int channels) {
   return static_cast<int>(kChannelKeys.size()) * channels + 1;  // and the closing Esc

@@ -35,5 +35,4 @@ void ChooseDataFile();
 // asks before an existing file is replaced. 1: enter a name again; 2: write fileName.
 int CheckSaveFileName();
 
-
 }  // namespace veldaru
