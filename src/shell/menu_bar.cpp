@@ -29,14 +29,11 @@ constexpr int kFileMenu = 1;
 constexpr int kBandMenu = 3;
 constexpr int kGroupMenu = 4;
 constexpr int kDataMenu = 5;
-constexpr int kTransferMenu = 6;
-constexpr int kPortMenu = 7;
+// Transfer (6) and Port (7): wriread/transfer_commands.h.
 constexpr int kHintMenu = 8;
 
 constexpr int kUhfItem = 1;
 constexpr int kVhfItem = 2;
-constexpr int kCom1Item = 1;
-constexpr int kCom2Item = 2;
 
 struct MenuItem {
   int menu;

@@ -21,12 +21,6 @@ namespace veldaru {
 
 namespace {
 
-constexpr int kTransferMenu = 6;
-constexpr int kPortMenu = 7;
-constexpr int kProgramItem = 1;
-constexpr int kReadItem = 2;
-constexpr int kCom1Item = 1;
-constexpr int kCom2Item = 2;
 
 // The wait windows, and the row of each below its lines where the progress goes.
 constexpr const char* kCheckLines[3] = {"....Checking Programming Data....", "Please Wait", ""};

@@ -6,6 +6,14 @@
 
 namespace veldaru {
 
+// The menus and items of the menu bar that TransferCommand takes.
+constexpr int kTransferMenu = 6;
+constexpr int kPortMenu = 7;
+constexpr int kProgramItem = 1;
+constexpr int kReadItem = 2;
+constexpr int kCom1Item = 1;
+constexpr int kCom2Item = 2;
+
 // Results of TransferCommand.
 constexpr int kCommandOver = 0;
 // The data check failed: the current group, channel and record are the offending
