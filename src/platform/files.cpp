@@ -219,6 +219,11 @@ FileContents ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   return contents;
 }
 
+bool PathExists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
 FileResult DeleteFile(const std::string& path) {
   if (unlink(path.c_str()) != 0) return FileErrorOf(errno);
   return {};

@@ -68,6 +68,9 @@ FileContents ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
 FileResult DeleteFile(const std::string& path);
 
+// True when there is a directory entry at path, a dangling link included.
+bool PathExists(const std::string& path);
+
 // The system calls through which a file is replaced; tests put failures in here.
 class FileCalls {
  public:

@@ -63,6 +63,10 @@ GroupPosition PositionOfRecord(const GroupLayout& layout, int record) {
   return {};
 }
 
+const char* ModelName(int radioModel) {
+  return radioModel == kZq118 ? "ZQ118" : "WM5270";
+}
+
 std::string TrimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};

@@ -194,6 +194,10 @@ struct GroupPosition {
 // The first group in use whose running total reaches record r, and r's number in it.
 GroupPosition PositionOfRecord(const GroupLayout& layout, int record);
 
+// The model's name as the prompts, files and reports give it: "ZQ118" for model 1,
+// "WM5270" otherwise.
+const char* ModelName(int radioModel);
+
 // A text with leading and trailing blanks removed.
 std::string TrimBlanks(std::string_view text);
 

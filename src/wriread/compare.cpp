@@ -17,14 +17,8 @@ namespace veldaru {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string Value(int kind, int index) {
-  return Trimmed(ValueText(kind, index, 0, 0));
+  return TrimBlanks(ValueText(kind, index, 0, 0));
 }
 
 std::string Tenths(double x) {
@@ -36,8 +30,8 @@ std::string Number(int x) {
 }
 
 std::string Tone(int toneType, int index) {
-  if (toneType == kCtcss) return Trimmed(CtcssTone(index));
-  if (toneType == kDcsInvert || toneType == kDcsNonInvert) return Trimmed(DcsCode(index));
+  if (toneType == kCtcss) return TrimBlanks(CtcssTone(index));
+  if (toneType == kDcsInvert || toneType == kDcsNonInvert) return TrimBlanks(DcsCode(index));
   return "";
 }
 
@@ -52,8 +46,7 @@ struct Collector {
 void CompareCommon(const ProgrammingData& a, const ProgrammingData& b,
                    std::vector<Difference>& out) {
   const Collector d{out, "Common Data"};
-  d("Radio Model", a.radioModel == kWm5270 ? "WM5270" : "ZQ118",
-    b.radioModel == kWm5270 ? "WM5270" : "ZQ118");
+  d("Radio Model", ModelName(a.radioModel), ModelName(b.radioModel));
   d("Freq.Band", a.freqBand == kVhf ? "VHF" : "UHF", b.freqBand == kVhf ? "VHF" : "UHF");
   const CommonData& x = a.common;
   const CommonData& y = b.common;
@@ -75,7 +68,7 @@ void CompareCommon(const ProgrammingData& a, const ProgrammingData& b,
   d("Tone On", Number(x.toneOnTime), Number(y.toneOnTime));
   d("Tone Off", Number(x.toneOffTime), Number(y.toneOffTime));
   d("ANI Transmit Timing", Value(kAniTimingList, x.aniTiming), Value(kAniTimingList, y.aniTiming));
-  d("ANI code", Trimmed(x.aniCode), Trimmed(y.aniCode));
+  d("ANI code", TrimBlanks(x.aniCode), TrimBlanks(y.aniCode));
   d("Dual Watch Pause", Value(kDualWatchPauseList, x.dualWatchPause),
     Value(kDualWatchPauseList, y.dualWatchPause));
   d("PRI CH Delay Time", Tenths(x.priChDelayTime), Tenths(y.priChDelayTime));
@@ -108,11 +101,11 @@ std::vector<std::pair<std::string, std::string>> ChannelFields(const Programming
       {"TX Inhibit Timer", Value(kOffOnList, c.txInhibitTimer)},
       {"LockOut", Value(kLockOutList, c.lockOut)},
       {"Priority", Value(kPriorityList, c.priority)},
-      {"Alphabet", Trimmed(c.alphabet.str())},
+      {"Alphabet", TrimBlanks(c.alphabet.str())},
       {"Emergency Channel", data.emergencyChannel == record ? "YES" : "NO"},
       {"TX Low Power", data.radioModel == kWm5270 ? "" : Value(kOffOnList, c.lowPower)},
       {"ANI/Emergency", Value(kAniEmergencyList, c.aniEmergency)},
-      {"Emergency Code", emergency ? Trimmed(c.emergencyCode.str()) : ""},
+      {"Emergency Code", emergency ? TrimBlanks(c.emergencyCode.str()) : ""},
   };
 }
 

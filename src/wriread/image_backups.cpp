@@ -36,11 +36,6 @@ bool MakeDirectories(const std::string& path, std::string& why) {
   return true;
 }
 
-bool Exists(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0;
-}
-
 }  // namespace
 
 std::string BackupDirectory(const char* xdgStateHome, const char* home) {
@@ -60,8 +55,8 @@ std::string BackupName(std::time_t when, const char* direction, int radioModel, 
   localtime_r(&when, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H-%M-%S", &local);
-  return std::string(stamp) + "-" + direction + "-" + (radioModel == kWm5270 ? "WM5270" : "ZQ118") +
-         "-" + (freqBand == kVhf ? "VHF" : "UHF") + std::string(kImageExtension);
+  return std::string(stamp) + "-" + direction + "-" + ModelName(radioModel) + "-" +
+         (freqBand == kVhf ? "VHF" : "UHF") + std::string(kImageExtension);
 }
 
 KeptImage KeepImage(const RadioImage& image, const std::string& directory, std::time_t when,
@@ -75,7 +70,7 @@ KeptImage KeepImage(const RadioImage& image, const std::string& directory, std::
   const std::string name = BackupName(when, direction, radioModel, freqBand);
   std::string path = directory + "/" + name;
   const std::string stem = path.substr(0, path.size() - kImageExtension.size());
-  for (int n = 2; Exists(path); ++n) path = stem + "-" + std::to_string(n) + ".img";
+  for (int n = 2; PathExists(path); ++n) path = stem + "-" + std::to_string(n) + ".img";
   const FileResult written = ReplaceFile(
       path, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
   if (!written.ok()) {

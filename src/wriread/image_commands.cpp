@@ -1,7 +1,5 @@
 #include "wriread/image_commands.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -55,8 +53,7 @@ int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile
             : "cannot be read: " + FileProblem(contents.result));
     return 1;
   }
-  struct stat existing;
-  if (!force && lstat(dataFile.c_str(), &existing) == 0) {
+  if (!force && PathExists(dataFile)) {
     Say(err, dataFile, "exists already (--force replaces it)");
     return 1;
   }

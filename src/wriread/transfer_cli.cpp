@@ -1,7 +1,5 @@
 #include "wriread/transfer_cli.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <optional>
 
@@ -23,10 +21,6 @@ namespace veldaru {
 namespace {
 
 constexpr int kBarWidth = 60;
-
-const char* ModelName(int radioModel) {
-  return radioModel == kWm5270 ? "WM5270" : "ZQ118";
-}
 
 // Why a device did not open, in a few words and what to do.
 std::string OpenProblem(const DeviceOpenError& error) {
@@ -127,11 +121,6 @@ int TransferFailed(int result, const std::string& path, std::ostream& err) {
   }
 }
 
-bool Exists(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0;
-}
-
 }  // namespace
 
 std::string TransferDevice(const std::string& named) {
@@ -180,7 +169,7 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
 }
 
 int ReadCommand(const TransferRequest& request, std::ostream& err, const StopRequest& stop) {
-  if (!request.force && Exists(request.dataFile)) {
+  if (!request.force && PathExists(request.dataFile)) {
     Say(err, request.dataFile, "exists already (--force replaces it)");
     return 1;
   }

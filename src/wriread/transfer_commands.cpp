@@ -21,7 +21,6 @@ namespace veldaru {
 
 namespace {
 
-
 // The wait windows, and the row of each below its lines where the progress goes.
 constexpr const char* kCheckLines[3] = {"....Checking Programming Data....", "Please Wait", ""};
 constexpr const char* kProgramLines[3] = {"....Programming....",

@@ -21,10 +21,6 @@ constexpr int kPortAlertLeft = 12;
 constexpr int kPortAlertRight = 67;
 constexpr std::size_t kPathWidth = 52;
 
-const char* ModelName(int radioModel) {
-  return radioModel == kZq118 ? "ZQ118" : "WM5270";
-}
-
 const char* PortName(int port) {
   return port == kCom2 ? "COM2" : "COM1";
 }
