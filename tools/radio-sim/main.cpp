@@ -133,19 +133,6 @@ bool ReadImageFile(const std::string& path, RadioImage& image) {
   return true;
 }
 
-// The image a received pass carries: the low four bits of each data byte's pair.
-RadioImage ImageOfPass(const std::vector<std::uint8_t>& pass) {
-  RadioImage image{};
-  for (int k = 0; k < kPassFrames; ++k) {
-    for (int d = 0; d < kImageBlockBytes; ++d) {
-      const std::size_t at = static_cast<std::size_t>(k * kFrameBytes + 4 + 2 * d);
-      image[static_cast<std::size_t>(k * kImageBlockBytes + d)] =
-          static_cast<std::uint8_t>(((pass[at] & 0x0F) << 4) | (pass[at + 1] & 0x0F));
-    }
-  }
-  return image;
-}
-
 // The first frame (1..484) whose bytes are not the frame of its own block and address;
 // 0 when there is none.
 int FirstBadFrame(const std::vector<std::uint8_t>& pass) {
