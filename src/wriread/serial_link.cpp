@@ -94,9 +94,17 @@ int SerialLink::ReceiveByte() {
 }
 
 OpenedPort OpenPort(int port, TickClock& clock) {
-  OpenedPort opened;
+  OpenedPort opened = OpenPortAt(port == kCom1   ? Com1Device
+                                 : port == kCom2 ? Com2Device
+                                                 : "",
+                                 clock);
   opened.port = port;
-  opened.path = port == kCom1 ? Com1Device : port == kCom2 ? Com2Device : "";
+  return opened;
+}
+
+OpenedPort OpenPortAt(const std::string& path, TickClock& clock) {
+  OpenedPort opened;
+  opened.path = path;
   if (opened.path.empty()) {
     opened.error.kind = kDeviceGone;
     return opened;

@@ -100,4 +100,7 @@ struct OpenedPort {
 // Opens the device of port (kCom1 or kCom2) and pauses an eighth of a tick.
 OpenedPort OpenPort(int port, TickClock& clock);
 
+// The same for the device at path, whichever port it stands for (port kNoPort).
+OpenedPort OpenPortAt(const std::string& path, TickClock& clock);
+
 }  // namespace veldaru

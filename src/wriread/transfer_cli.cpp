@@ -76,27 +76,15 @@ void KeepImageAndSay(const RadioImage& image, const char* direction, int model, 
   }
 }
 
-struct Port {
-  OpenedPort opened;
-  int status = 0;  // 0 when open, else the exit status
-};
-
-Port OpenNamedPort(const std::string& named, std::ostream& err) {
-  Port port;
-  port.opened.path = TransferDevice(named);
-  if (port.opened.path.empty()) {
+// The port of a command line transfer, opened; without a device after saying why not.
+OpenedPort OpenTransferPort(const std::string& named, std::ostream& err) {
+  const std::string path = TransferDevice(named);
+  if (path.empty()) {
     err << "veldaru: no serial port found (name one with --port PATH; ls -l /dev/serial/by-id/)\n";
-    port.status = 1;
-    return port;
+    return {};
   }
-  port.opened.device = SerialDevice::Open(port.opened.path, port.opened.error);
-  if (!port.opened.device) {
-    Say(err, port.opened.path, OpenProblem(port.opened.error));
-    port.status = 1;
-    return port;
-  }
-  TickClock& clock = TransferClock();
-  clock.SleepUntil(clock.Now() + CalibrateDelay(clock).eighthTick);
+  OpenedPort port = OpenPortAt(path, TransferClock());
+  if (!port.device) Say(err, port.path, OpenProblem(port.error));
   return port;
 }
 
@@ -139,8 +127,8 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
   const DataCheck check = CheckDataOrSay(*data, request.dataFile, err);
   if (check.result != kDataValid) return 1;
 
-  Port port = OpenNamedPort(request.port, err);
-  if (port.status != 0) return port.status;
+  OpenedPort port = OpenTransferPort(request.port, err);
+  if (!port.device) return 1;
   if (!request.yes) {
     err << "Turn on the " << ModelName(data->radioModel)
         << " radio, then press Enter (Ctrl-C cancels): " << std::flush;
@@ -154,16 +142,16 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
   KeepImageAndSay(EncodeImage(*data, check.referenceStep), kImageSent, data->radioModel,
                   data->freqBand, err);
   err << "veldaru: programming " << ModelName(data->radioModel) << " on "
-      << ui::PrintableText(port.opened.path) << "\n";
+      << ui::PrintableText(port.path) << "\n";
   int result = kTransferDone;
   {
     StatusLine status(err, request.showBar);
-    SerialLink link(*port.opened.device, TransferClock());
+    SerialLink link(*port.device, TransferClock());
     result =
         ProgramPasses(link, *data, check.referenceStep, kProgramPasses, std::ref(status), stop);
   }
-  port.opened.device.reset();
-  if (result != kTransferDone) return TransferFailed(result, port.opened.path, err);
+  port.device.reset();
+  if (result != kTransferDone) return TransferFailed(result, port.path, err);
   err << "veldaru: sent; if the radio's LED is blinking, programming was successful\n";
   return 0;
 }
@@ -173,19 +161,19 @@ int ReadCommand(const TransferRequest& request, std::ostream& err, const StopReq
     Say(err, request.dataFile, "exists already (--force replaces it)");
     return 1;
   }
-  Port port = OpenNamedPort(request.port, err);
-  if (port.status != 0) return port.status;
-  err << "veldaru: waiting on " << ui::PrintableText(port.opened.path)
+  OpenedPort port = OpenTransferPort(request.port, err);
+  if (!port.device) return 1;
+  err << "veldaru: waiting on " << ui::PrintableText(port.path)
       << ": turn the radio on with its Monitor button held (Ctrl-C stops)\n";
   FramedPass pass{};
   int result = kTransferDone;
   {
     StatusLine status(err, request.showBar);
-    SerialLink link(*port.opened.device, TransferClock());
+    SerialLink link(*port.device, TransferClock());
     result = ReceivePass(link, pass, std::ref(status), stop);
   }
-  port.opened.device.reset();
-  if (result != kTransferDone) return TransferFailed(result, port.opened.path, err);
+  port.device.reset();
+  if (result != kTransferDone) return TransferFailed(result, port.path, err);
   const DecodedImage decoded = DecodePass(pass);
   KeepImageAndSay(ImageOfPass(pass), kImageReceived, decoded.data.radioModel, decoded.data.freqBand,
                   err);
