@@ -163,10 +163,6 @@ int ChannelCountOfGroup(int group, int first) {
   return std::clamp(count, 0, kChannelRecords - first + 1);
 }
 
-int FirstRecordOfGroup(int group) {
-  return ChannelsInGroups(programmingData.layout, 1, group - 1) + 1;
-}
-
 struct Editor {
   int first = 1;  // the group's records: first to first + count - 1
   int count = 0;
@@ -599,14 +595,14 @@ int PickGroup() {
   if (g == 0) return 0;
   working.currentGroup = static_cast<Int16>(g);
   working.currentGroupChannel = 1;
-  working.currentChannel = static_cast<Int16>(FirstRecordOfGroup(g));
+  working.currentChannel = static_cast<Int16>(RecordOf(programmingData.layout, g, 1));
   return g;
 }
 
 void EditChannels() {
   Editor e;
   const int group = std::clamp<int>(working.currentGroup, 1, kGroupMax);
-  e.first = FirstRecordOfGroup(group);
+  e.first = RecordOf(programmingData.layout, group, 1);
   e.count = ChannelCountOfGroup(group, e.first);
   const int record = working.currentChannel;
   // A layout read from outside may leave the group no records in the table.
@@ -626,7 +622,7 @@ void EditChannels() {
 
 int GoToChannel() {
   const int group = std::clamp<int>(working.currentGroup, 1, kGroupMax);
-  const int count = ChannelCountOfGroup(group, FirstRecordOfGroup(group));
+  const int count = ChannelCountOfGroup(group, RecordOf(programmingData.layout, group, 1));
   const int handle = OpenDialog(kGoToDialog);
   if (handle == 0) return 0;
   DrawFrames(kGoToFrames);

@@ -40,7 +40,7 @@ int EraseData(int mode) {
       const int group = working.currentGroup;
       if (!Confirmed("GROUP " + std::to_string(group))) return 0;
       ShowErasingWindow();
-      const int first = ChannelsInGroups(programmingData.layout, 1, group - 1) + 1;
+      const int first = RecordOf(programmingData.layout, group, 1);
       ClearRecords(programmingData, first,
                    first + programmingData.layout.channelsInGroup[group] - 1);
       if (programmingData.emergencyGroup == group) {

@@ -43,8 +43,8 @@ void CopyRecord(ProgrammingData& data, int from, int to) {
 void CopyGroup(ProgrammingData& data, int from, int to) {
   const GroupLayout& layout = data.layout;
   const int k = std::min(layout.channelsInGroup[from], layout.channelsInGroup[to]);
-  const int source = ChannelsInGroups(layout, 1, from - 1) + 1;
-  const int destination = ChannelsInGroups(layout, 1, to - 1) + 1;
+  const int source = RecordOf(layout, from, 1);
+  const int destination = RecordOf(layout, to, 1);
   for (int i = 0; i < k; ++i) CopyRecord(data, source + i, destination + i);
 }
 
