@@ -60,12 +60,9 @@ class SpoolerJob : public PrintJob {
   SpoolerJob(http_t* http, std::string queue, int job)
       : http_(http), queue_(std::move(queue)), job_(job) {}
   ~SpoolerJob() override {
-    if (finished_) {
-      httpClose(http_);
-      return;
-    }
-    // The connection is in the middle of the document; the cancel goes on a fresh one.
     httpClose(http_);
+    if (finished_) return;
+    // The connection was in the middle of the document; the cancel goes on a fresh one.
     if (http_t* http = ConnectToSpooler()) {
       cupsCancelJob2(http, queue_.c_str(), job_, 0);
       httpClose(http);
