@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "programming/programming_data.h"
 #include "ui/backend.h"
@@ -20,21 +21,34 @@ void HighlightOnly(int b, int n) {
   ui::SetButtonState(b, ui::kButtonDefault);
 }
 
+// The wait window's first and last interior columns: centred on the screen's middle
+// whatever the width of its longest line.
+std::pair<int, int> WaitWindowColumns(std::string_view line1, std::string_view line2,
+                                      std::string_view line3) {
+  const int w = static_cast<int>(std::max({line1.size(), line2.size(), line3.size()}));
+  return {37 - w / 2, 43 + w / 2};
+}
+
 }  // namespace
 
 void ShowWaitWindow(std::string_view line1, std::string_view line2, std::string_view line3) {
   const std::array<std::string_view, 3> lines = {line1, line2, line3};
   working.waitWindow = ui::NewWindowHandle();
   if (working.waitWindow == 0) return;
-  const int w = static_cast<int>(std::max({line1.size(), line2.size(), line3.size()}));
+  const auto [left, right] = WaitWindowColumns(line1, line2, line3);
   const int k = !line3.empty() ? 3 : !line2.empty() ? 2 : 1;
-  ui::OpenDialogWindow(working.waitWindow, 6, 37 - w / 2, k + 8, 43 + w / 2, 0, 7, 0, 7, 15, 0, 0,
-                       0, 1, 1, "");
+  ui::OpenDialogWindow(working.waitWindow, 6, left, k + 8, right, 0, 7, 0, 7, 15, 0, 0, 0, 1, 1,
+                       "");
   for (int i = 1; i <= k; ++i) {
     ui::PlaceText(i + 1, 2);
     ui::PutText(ui::kPutCentre, lines[i - 1]);
   }
   ui::RefreshScreen();
+}
+
+int WaitWindowWidth(std::string_view line1, std::string_view line2, std::string_view line3) {
+  const auto [left, right] = WaitWindowColumns(line1, line2, line3);
+  return right - left + 1;
 }
 
 void CloseWaitWindow() {

@@ -12,6 +12,9 @@ namespace veldaru {
 // is no wait window (working.waitWindow 0).
 void ShowWaitWindow(std::string_view line1, std::string_view line2, std::string_view line3);
 
+// How many columns wide the inside of the wait window of these lines is.
+int WaitWindowWidth(std::string_view line1, std::string_view line2, std::string_view line3);
+
 // Closes the open wait window, if there is one.
 void CloseWaitWindow();
 

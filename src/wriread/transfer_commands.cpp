@@ -1,7 +1,5 @@
 #include "wriread/transfer_commands.h"
 
-#include <algorithm>
-#include <cstring>
 #include <functional>
 #include <string>
 
@@ -32,12 +30,8 @@ constexpr int kReadProgressRow = 4;
 // Draws the progress in the wait window on its row, only when its text changes.
 class ProgressLine {
  public:
-  ProgressLine(int row, const char* const lines[3]) : row_(row) {
-    int longest = 0;
-    for (int i = 0; i < 3; ++i)
-      longest = std::max(longest, static_cast<int>(std::strlen(lines[i])));
-    width_ = 7 + 2 * (longest / 2);  // the window's interior, as the wait window makes it
-  }
+  ProgressLine(int row, const char* const lines[3])
+      : row_(row), width_(WaitWindowWidth(lines[0], lines[1], lines[2])) {}
   void operator()(const TransferProgress& p) {
     if (working.waitWindow == 0) return;
     const std::string text = ProgressText(p, width_ - 2);
@@ -49,7 +43,7 @@ class ProgressLine {
 
  private:
   int row_;
-  int width_ = 0;
+  int width_;
   std::string shown_;
 };
 
