@@ -15,11 +15,12 @@
 #include <ctime>
 #include <fstream>
 
+#include "platform/tick_clock.h"
+
 namespace veldaru {
 
 namespace {
 
-constexpr std::int64_t kNsPerSecond = 1000000000;
 constexpr std::int64_t kWriteLimitNs = kNsPerSecond;
 // How long the bytes already written may take to leave before the device is closed.
 constexpr int kDrainPolls = 20;
@@ -58,14 +59,6 @@ void Forget(int fd) {
   devices.erase(std::remove_if(devices.begin(), devices.end(),
                                [fd](const OpenDevice& d) { return d.fd == fd; }),
                 devices.end());
-}
-
-timespec TimespecOf(std::int64_t ns) {
-  if (ns < 0) ns = 0;
-  timespec t{};
-  t.tv_sec = static_cast<time_t>(ns / kNsPerSecond);
-  t.tv_nsec = static_cast<long>(ns % kNsPerSecond);
-  return t;
 }
 
 // Waits at most waitNs for the events; the events seen, 0 when none came, -1 on error.

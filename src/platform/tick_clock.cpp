@@ -9,18 +9,17 @@ namespace veldaru {
 
 namespace {
 
-constexpr std::int64_t kNsPerSecond = 1000000000;
+TickClock* transferClock = nullptr;
+
+}  // namespace
 
 timespec TimespecOf(std::int64_t ns) {
+  if (ns < 0) ns = 0;
   timespec t{};
   t.tv_sec = static_cast<time_t>(ns / kNsPerSecond);
   t.tv_nsec = static_cast<long>(ns % kNsPerSecond);
   return t;
 }
-
-TickClock* transferClock = nullptr;
-
-}  // namespace
 
 SystemClock::SystemClock(std::int64_t tickNs) : TickClock(tickNs) {
   static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;

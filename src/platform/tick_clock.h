@@ -4,9 +4,16 @@
 // short tick.
 #pragma once
 
+#include <time.h>
+
 #include <cstdint>
 
 namespace veldaru {
+
+constexpr std::int64_t kNsPerSecond = 1000000000;
+
+// A time or a span of ns as the system's time calls take it; a negative one as 0.
+timespec TimespecOf(std::int64_t ns);
 
 // The PC timer tick: 65536 / 1193182 s, 54.925 ms.
 constexpr std::int64_t kTimerTickNs = 54925494;
