@@ -1,143 +1,207 @@
 #include "shell/command_line.h"
 
 #include <cstdlib>
-#include <string_view>
 
 namespace veldaru {
 
-const char kUsageText[] =
-    "Usage: veldaru [--com1 PATH] [--com2 PATH] [--printer NAME]\n"
-    "                          start the program in the current directory\n"
-    "       veldaru program DATAFILE [--port PATH] [--yes]\n"
-    "                          program a radio with a data file (--yes: no question)\n"
-    "       veldaru read DATAFILE [--port PATH] [--force]\n"
-    "                          read a radio into a data file (--force replaces it)\n"
-    "       veldaru check DATAFILE\n"
-    "                          the data check of program, and the reference step found\n"
-    "       veldaru compare A B\n"
-    "                          what differs between two data files or memory images\n"
-    "       veldaru backups    list the images kept from every transfer, newest first\n"
-    "       veldaru image DATAFILE IMAGEFILE\n"
-    "                          write the radio memory image of a data file\n"
-    "       veldaru decode IMAGEFILE DATAFILE [--force]\n"
-    "                          decode a memory image into a data file\n"
-    "       veldaru report DATAFILE\n"
-    "                          the printed report of a data file, on standard output\n"
-    "       veldaru --help     show this text\n"
-    "       veldaru --version  show the program's version\n"
-    "\n"
-    "Options:\n"
-    "  --com1 PATH, --com2 PATH  the serial devices used as COM1 and COM2 (or set\n"
-    "                          VELDARU_COM1, VELDARU_COM2); program and read use COM1,\n"
-    "                          else COM2, unless --port names the device. A USB serial\n"
-    "                          adapter is listed, while plugged in, in /dev/serial/by-id/\n"
-    "                          (ls -l /dev/serial/by-id/), for example\n"
-    "                          --com1 /dev/serial/by-id/usb-...-port0. The user must be in\n"
-    "                          the device's group (dialout).\n"
-    "  --printer NAME          print on queue NAME, or into the file file:PATH, in place\n"
-    "                          of the default printer\n"
-    "\n"
-    "Exit status: 0 done, 1 refused or failed, 2 a bad command line, 130 after Ctrl-C.\n";
-
-const char kVersionText[] = "VELDARU/V 1.9";
-
 namespace {
 
-// What each way of running takes: how many files, and which options.
-constexpr int kTakesForce = 1;
-constexpr int kTakesPort = 2;
-constexpr int kTakesYes = 4;
-constexpr int kTakesPorts = 8;  // --com1, --com2
-constexpr int kTakesPrinter = 16;
-
-struct Form {
-  std::string_view verb;
-  int action;
-  int files;
-  int options;
-  std::string_view what;  // the files, as the error says them
-};
-
-constexpr Form kForms[] = {
-    {"", kRunProgram, 0, kTakesPorts | kTakesPrinter, ""},
-    {"program", kProgramRadio, 1, kTakesPort | kTakesYes | kTakesPorts, "DATAFILE"},
-    {"read", kReadRadio, 1, kTakesPort | kTakesForce | kTakesPorts, "DATAFILE"},
-    {"check", kCheckData, 1, 0, "DATAFILE"},
-    {"compare", kCompareData, 2, 0, "two files, A B"},
-    {"backups", kListBackups, 0, 0, "no file"},
-    {"image", kWriteImage, 2, 0, "DATAFILE IMAGEFILE"},
-    {"decode", kDecodeImage, 2, kTakesForce, "IMAGEFILE DATAFILE"},
-    {"report", kWriteReport, 1, 0, "DATAFILE"},
-};
+constexpr std::size_t kHelpColumn = 26;  // where --help puts what a command or option does
+constexpr std::size_t kHelpWidth = 80;
 
 CommandLine Bad(std::string error) {
   CommandLine line;
-  line.action = kBadCommandLine;
   line.error = std::move(error);
   return line;
 }
 
-// The files and options after the verb (all of args for the program run).
-CommandLine ReadForm(const Form& form, const std::vector<std::string>& args, std::size_t first) {
+// True when word is one of the blank-separated words of list.
+bool Lists(std::string_view list, std::string_view word) {
+  while (!list.empty()) {
+    const std::size_t end = list.find(' ');
+    if (list.substr(0, end) == word) return true;
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
+  }
+  return false;
+}
+
+const Option* FindOption(std::span<const Option> options, std::string_view name) {
+  for (const Option& option : options) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
+}
+
+const Command* FindCommand(std::span<const Command> commands, std::string_view name) {
+  for (const Command& command : commands) {
+    if (!command.name.empty() && (command.name == name || command.alias == name)) return &command;
+  }
+  return nullptr;
+}
+
+// The files and options after the command's name (all of args for the program run).
+CommandLine ReadForm(const Command& command, std::span<const Option> options,
+                     const std::vector<std::string>& args, std::size_t first) {
   CommandLine line;
-  line.action = form.action;
-  std::vector<std::string> files;
+  line.command = &command;
+  const bool run = command.name.empty();
   // Where an error says it was: the command, or nothing for the program run.
-  const std::string at = form.verb.empty() ? "" : std::string(form.verb) + ": ";
-  const std::string with = form.verb.empty() ? "starting the program" : std::string(form.verb);
+  const std::string at = run ? "" : std::string(command.name) + ": ";
+  const std::string with = run ? "starting the program" : std::string(command.name);
+  bool optionsEnded = false;
   for (std::size_t i = first; i < args.size(); ++i) {
     const std::string& a = args[i];
-    const bool valued = a == "--port" || a == "--com1" || a == "--com2" || a == "--printer";
-    const int needs = a == "--force"     ? kTakesForce
-                      : a == "--yes"     ? kTakesYes
-                      : a == "--port"    ? kTakesPort
-                      : a == "--printer" ? kTakesPrinter
-                      : valued           ? kTakesPorts
-                                         : 0;
-    if (needs == 0) {
-      if (a.starts_with("--") || form.verb.empty()) return Bad(at + "unknown option " + a);
-      files.push_back(a);
+    if (!optionsEnded && a == "--") {
+      optionsEnded = true;
       continue;
     }
-    if ((form.options & needs) == 0) return Bad(at + a + " does not go with " + with);
-    if (valued && (i + 1 >= args.size() || args[i + 1].empty()))
-      return Bad(at + a + " needs a value");
-    if (a == "--force") line.force = true;
-    if (a == "--yes") line.yes = true;
-    if (a == "--port") line.port = args[++i];
-    if (a == "--com1") line.com1 = args[++i];
-    if (a == "--com2") line.com2 = args[++i];
-    if (a == "--printer") line.printer = args[++i];
+    if (optionsEnded || !a.starts_with("--")) {
+      if (run) return Bad(at + "unknown option " + a);
+      line.files.push_back(a);
+      continue;
+    }
+    const Option* option = FindOption(options, a);
+    if (option == nullptr) return Bad(at + "unknown option " + a);
+    if (!Lists(command.options, a)) return Bad(at + a + " does not go with " + with);
+    std::string value;
+    if (!option->value.empty()) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return Bad(at + a + " needs a value");
+      value = args[++i];
+    }
+    line.options.emplace_back(a, std::move(value));
   }
-  if (static_cast<int>(files.size()) != form.files)
-    return Bad(at + "takes " + std::string(form.what));
-  if (form.files >= 1) line.input = files[0];
-  if (form.files >= 2) line.output = files[1];
+  const int files = static_cast<int>(line.files.size());
+  if (files < command.leastFiles || files > command.mostFiles) {
+    const std::string_view said = !command.filesSaid.empty() ? command.filesSaid
+                                  : !command.files.empty()   ? command.files
+                                                             : "no file";
+    return Bad(at + "takes " + std::string(said));
+  }
   return line;
 }
 
+// text wrapped into lines of at most kHelpWidth, the first continuing a line that has
+// reached column `at`, the others starting at indent blanks.
+std::string Wrapped(std::string_view text, std::size_t at, std::size_t indent) {
+  std::string out;
+  std::size_t column = at;
+  bool first = true;
+  while (!text.empty()) {
+    const std::size_t end = text.find(' ');
+    const std::string_view word = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!first && column + 1 + word.size() > kHelpWidth) {
+      out += "\n" + std::string(indent, ' ');
+      column = indent;
+    } else if (!first) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+    first = false;
+  }
+  return out;
+}
+
+// A line of --help: head, then what it does from kHelpColumn, on the next line when head
+// reaches that far.
+std::string HelpEntry(const std::string& head, std::string_view what) {
+  std::string entry = head;
+  if (entry.size() + 2 > kHelpColumn) {
+    entry += "\n";
+    entry += std::string(kHelpColumn, ' ');
+  } else {
+    entry.resize(kHelpColumn, ' ');
+  }
+  return entry + Wrapped(what, kHelpColumn, kHelpColumn) + "\n";
+}
+
+// The usage line of a command: its name, files and options in the order it lists them,
+// an option and its value never parted by a line end.
+std::string Synopsis(const Command& command, std::span<const Option> options) {
+  constexpr char kJoin = '\x1f';  // a blank that the wrapping keeps
+  std::string words = command.name.empty() ? "veldaru" : "veldaru " + std::string(command.name);
+  if (!command.files.empty()) words += " " + std::string(command.files);
+  for (std::string_view list = command.options; !list.empty();) {
+    const std::size_t end = list.find(' ');
+    const Option* option = FindOption(options, list.substr(0, end));
+    list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
+    if (option == nullptr) continue;
+    words += " [" + std::string(option->name);
+    if (!option->value.empty()) words += kJoin + std::string(option->value);
+    words += "]";
+  }
+  std::string text = Wrapped(words, 7, 15);
+  for (char& c : text) {
+    if (c == kJoin) c = ' ';
+  }
+  return text;
+}
+
 }  // namespace
+
+bool CommandLine::Has(std::string_view option) const {
+  for (const auto& [name, value] : options) {
+    if (name == option) return true;
+  }
+  return false;
+}
+
+std::string CommandLine::Value(std::string_view option) const {
+  const std::vector<std::string> values = Values(option);
+  return values.empty() ? "" : values.back();
+}
+
+std::vector<std::string> CommandLine::Values(std::string_view option) const {
+  std::vector<std::string> values;
+  for (const auto& [name, value] : options) {
+    if (name == option) values.push_back(value);
+  }
+  return values;
+}
+
+std::string CommandLine::File(std::size_t i) const {
+  return i < files.size() ? files[i] : "";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args,
+                             std::span<const Command> commands, std::span<const Option> options) {
+  const Command* run = nullptr;
+  for (const Command& command : commands) {
+    if (command.name.empty()) run = &command;
+  }
+  if (args.empty() || (args[0].starts_with("--") && FindCommand(commands, args[0]) == nullptr)) {
+    if (run == nullptr) return Bad("a command is needed");
+    return ReadForm(*run, options, args, 0);
+  }
+  const Command* command = FindCommand(commands, args[0]);
+  if (command == nullptr) return Bad("unknown command " + args[0]);
+  return ReadForm(*command, options, args, 1);
+}
+
+std::string UsageText(std::span<const Command> commands, std::span<const Option> options,
+                      std::string_view trailer) {
+  std::string text;
+  for (const Command& command : commands) {
+    std::string head = (text.empty() ? "Usage: " : "       ") + Synopsis(command, options);
+    if (!command.alias.empty()) head += ", " + std::string(command.alias);
+    text += HelpEntry(head, command.summary);
+  }
+  text += "\nOptions:\n";
+  for (const Option& option : options) {
+    std::string head = "  " + std::string(option.name);
+    if (!option.value.empty()) head += " " + std::string(option.value);
+    text += HelpEntry(head, option.help);
+  }
+  return text + "\n" + std::string(trailer);
+}
 
 std::string PortDeviceNamed(const std::string& onCommandLine, const char* environmentVariable) {
   if (!onCommandLine.empty()) return onCommandLine;
   const char* value = std::getenv(environmentVariable);
   return value != nullptr ? value : "";
-}
-
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-  if (args.empty()) return {};
-  const std::string& verb = args[0];
-  if (verb == "--help" || verb == "--version") {
-    if (args.size() != 1) return Bad(verb + " takes nothing more");
-    CommandLine line;
-    line.action = verb == "--help" ? kShowHelp : kShowVersion;
-    return line;
-  }
-  if (verb.starts_with("--")) return ReadForm(kForms[0], args, 0);
-  for (const Form& form : kForms) {
-    if (!form.verb.empty() && form.verb == verb) return ReadForm(form, args, 1);
-  }
-  return Bad("unknown command " + verb);
 }
 
 }  // namespace veldaru
