@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,5 +122,12 @@ class ReplacingFile {
 
 // The whole of bytes into path through a ReplacingFile.
 FileResult ReplaceFile(const std::string& path, std::string_view bytes);
+
+// The whole of bytes as a new file under the first of nameOf(1), nameOf(2) ... nameOf(names)
+// that no entry holds: written complete under a temporary name, then given the name in
+// a step that never replaces an entry, so that processes writing at once each take a
+// name of their own. The name taken goes into taken; EEXIST when every name was taken.
+FileResult WriteNewFile(const std::function<std::string(int)>& nameOf, int names,
+                        std::string_view bytes, std::string& taken);
 
 }  // namespace veldaru
