@@ -294,6 +294,8 @@ FileResult ReplacingFile::Open(const std::string& path) {
   const bool exists = stat(target_.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) return Fail(FileErrorOf(errno));
   if (exists && S_ISDIR(old.st_mode)) return Fail(FileErrorOf(EISDIR));
+  // A device, a fifo or a socket is never replaced by a file.
+  if (exists && !S_ISREG(old.st_mode)) return Fail({kFileNotRegular, 0});
   if (exists && faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
     return Fail(FileErrorOf(errno));
   }

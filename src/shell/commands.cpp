@@ -102,11 +102,11 @@ int RunBackups(const CommandLine&) {
 }
 
 int RunImage(const CommandLine& line) {
-  return WriteImageCommand(line.File(0), line.File(1), std::cerr);
+  return WriteImageCommand(line.File(0), line.File(1), std::cout, std::cerr);
 }
 
 int RunDecode(const CommandLine& line) {
-  return DecodeImageCommand(line.File(0), line.File(1), line.Has("--force"), std::cerr);
+  return DecodeImageCommand(line.File(0), line.File(1), line.Has("--force"), std::cout, std::cerr);
 }
 
 int RunReport(const CommandLine& line) {
