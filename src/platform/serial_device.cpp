@@ -89,6 +89,8 @@ bool IsCharacterDevice(const std::string& path) {
 void FillPermissionFacts(const std::string& path, DeviceOpenError& e) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return;
+  if (const passwd* owner = getpwuid(st.st_uid); owner != nullptr) e.owner = owner->pw_name;
+  e.groupMayUse = (st.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
   const group* g = getgrgid(st.st_gid);
   if (g == nullptr) return;
   e.group = g->gr_name;
@@ -119,6 +121,10 @@ DeviceOpenError DeviceOpenErrorOf(int errnoValue, const std::string& path) {
     case EPERM:
       e.kind = kDeviceNoPermission;
       FillPermissionFacts(path, e);
+      break;
+    case ENOTTY:  // a file or /dev/null: it opens, but is no terminal
+    case EISDIR:
+      e.kind = kDeviceNotSerial;
       break;
     case ENOENT:
     case ENXIO:

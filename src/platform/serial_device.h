@@ -35,13 +35,17 @@ constexpr int kDeviceInUse = 1;         // another program holds it (lock, TIOCE
 constexpr int kDeviceNoPermission = 2;  // EACCES, EPERM
 constexpr int kDeviceGone = 3;          // ENOENT, ENXIO, ENODEV: unplugged, or never there
 constexpr int kDeviceFailed = 4;        // anything else, the errno says what
+constexpr int kDeviceNotSerial = 5;     // no terminal device: a file, /dev/null, a directory
 
 struct DeviceOpenError {
   int kind = kDeviceOpened;
   int error = 0;  // errno
-  // For kDeviceNoPermission: the group that owns the device ("dialout"), whether the
-  // user is a member in the group database, and whether this process already has it.
+  // For kDeviceNoPermission: the user and the group that own the device ("root",
+  // "dialout"), whether its mode lets that group read and write it, whether the user is
+  // a member in the group database, and whether this process already has it.
+  std::string owner;
   std::string group;
+  bool groupMayUse = false;
   bool userListedInGroup = false;
   bool processHasGroup = false;
 };

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/files.h"
 #include "platform/printer.h"
 #include "printing/report_command.h"
 #include "shell/start_up.h"
@@ -38,8 +39,8 @@ int RunProgram(const CommandLine& line) {
   // A port named for a device that is not there would be no port for the whole run.
   for (const std::string* named : {&Com1Named, &Com2Named}) {
     if (!named->empty() && ProbeComDevice(kCom1, *named).empty()) {
-      std::fprintf(stderr, "veldaru: %s: no such serial device (ls -l /dev/serial/by-id/)\n",
-                   ui::PrintableText(*named).c_str());
+      std::fprintf(stderr, "veldaru: %s: %s serial device (ls -l /dev/serial/by-id/)\n",
+                   ui::PrintableText(*named).c_str(), PathExists(*named) ? "is not a" : "no such");
       return 1;
     }
   }

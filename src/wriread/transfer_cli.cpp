@@ -31,6 +31,8 @@ std::string OpenProblem(const DeviceOpenError& error) {
       return "no permission to use it. " + PermissionAdvice(error);
     case kDeviceGone:
       return "no such serial device (ls -l /dev/serial/by-id/)";
+    case kDeviceNotSerial:
+      return "is not a serial device (ls -l /dev/serial/by-id/)";
     default:
       return std::strerror(error.error);
   }

@@ -197,12 +197,16 @@ TEST_F(TransferCliTest, RefusesWhatItCannotSend) {
       {"EMPTY.DAT", "/dev/null", "At least one channel must be programmed"},
       {"NONE.DAT", "/dev/null", "cannot be read"},
       {"FLEET.DAT", "/nonexistent/ttyUSB9", "no such serial device"},
+      {"FLEET.DAT", "/dev/null", "/dev/null: is not a serial device"},
+      {"FLEET.DAT", "FLEET.DAT", "FLEET.DAT: is not a serial device"},
+      {"FLEET.DAT", "", ": is not a serial device"},  // the directory itself
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     TransferRequest request;
     request.dataFile = dir.Path(c.file);
-    request.port = c.port;
+    request.port = dir.Path(c.port);
+    if (c.port[0] == '/') request.port = c.port;
     request.yes = true;
     std::istringstream none;
     std::ostringstream says;

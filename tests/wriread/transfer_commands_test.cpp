@@ -192,6 +192,14 @@ TEST_F(TransferCommandTest, APortThatDoesNotOpenSaysWhy) {
             "              /dev/veldaru-no-such-device               |\n"
             "     Check that the cable or adapter is plugged in.     |\n")
       << Rows(1, 25);
+
+  Com1Device = "/dev/null";
+  ASSERT_TRUE(RunUntilInputWait([] { TransferCommand(6, 2); }));
+  EXPECT_EQ(InBox(6, 8),
+            "              COM1 is not a serial device:              |\n"
+            "                       /dev/null                        |\n"
+            "     Name a serial port (ls -l /dev/serial/by-id/).     |\n")
+      << Rows(1, 25);
 }
 
 TEST_F(TransferCommandTest, AReadReplacesTheDataWithTheRadiosAndRingsTheBell) {
