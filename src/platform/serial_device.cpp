@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -48,10 +49,14 @@ void RestoreOpenDevices() {
   OpenDevices().clear();
 }
 
+// Set once a device was remembered, so that a signal handler never makes the list.
+volatile sig_atomic_t anyRemembered = 0;
+
 void Remember(int fd, const termios& saved) {
   static const bool atExit = std::atexit(RestoreOpenDevices) == 0;
   (void)atExit;
   OpenDevices().push_back({fd, saved});
+  anyRemembered = 1;
 }
 
 void Forget(int fd) {
@@ -108,6 +113,14 @@ void FillPermissionFacts(const std::string& path, DeviceOpenError& e) {
 }
 
 }  // namespace
+
+void GiveBackOpenDevices() {
+  if (anyRemembered == 0) return;
+  for (const OpenDevice& d : OpenDevices()) {
+    tcsetattr(d.fd, TCSANOW, &d.saved);
+    ioctl(d.fd, TIOCNXCL);
+  }
+}
 
 DeviceOpenError DeviceOpenErrorOf(int errnoValue, const std::string& path) {
   DeviceOpenError e;

@@ -82,6 +82,11 @@ class SerialDevice : public SerialPort {
   std::size_t next_ = 0;
 };
 
+// Puts back the settings and clears the exclusive flag of every device open now, with
+// only the calls a signal handler may make: for a fatal signal, before the process
+// ends without its clean-up (the lock goes with the process).
+void GiveBackOpenDevices();
+
 // The reason for a failed open, from errno and the device's path.
 DeviceOpenError DeviceOpenErrorOf(int errnoValue, const std::string& path);
 

@@ -12,6 +12,7 @@
 #include "platform/printer.h"
 #include "printing/report_command.h"
 #include "shell/start_up.h"
+#include "shell/transfer_signals.h"
 #include "ui/printable.h"
 #include "ui/terminal/terminal_backend.h"
 #include "ui/toolkit.h"
@@ -59,21 +60,6 @@ int RunProgram(const CommandLine& line) {
   return status == kExitStopped ? ui::TerminalStopStatus() : status;
 }
 
-// A transfer from the command line stops on Ctrl-C (or a stop signal) at the next frame
-// boundary, so that the port's settings are given back.
-volatile std::sig_atomic_t transferStopSignal = 0;
-
-void NoteStopSignal(int signal) {
-  transferStopSignal = signal;
-}
-
-void StopTransfersOnSignals() {
-  struct sigaction action {};
-  action.sa_handler = NoteStopSignal;
-  sigemptyset(&action.sa_mask);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
-}
-
 int RunTransfer(const CommandLine& line) {
   NameThePorts(line);
   TransferRequest request;
@@ -81,12 +67,17 @@ int RunTransfer(const CommandLine& line) {
   request.port = line.Value("--port");
   request.yes = line.Has("--yes");
   request.force = line.Has("--force");
+  KeepStandardStreamsOpen();
   request.showBar = isatty(STDERR_FILENO) != 0;
+  // A transfer stops on Ctrl-C (or another ending signal) at the next frame boundary, so
+  // that the port is given back.
   StopTransfersOnSignals();
-  const StopRequest stop = [] { return transferStopSignal != 0; };
+  const StopRequest stop = [] { return TransferStopSignal() != 0; };
   const int status = line.Name() == "program" ? ProgramCommand(request, std::cin, std::cerr, stop)
                                               : ReadCommand(request, std::cerr, stop);
-  if (status == kExitInterrupted && transferStopSignal != SIGINT) return 128 + transferStopSignal;
+  if (status == kExitInterrupted && TransferStopSignal() != SIGINT) {
+    return 128 + TransferStopSignal();
+  }
   return status;
 }
 
