@@ -39,11 +39,11 @@ std::string NotWrittenReason(const FileResult& result) {
 bool WritableOrSay(const std::string& path, std::ostream& err) {
   ReplacingFile probe;
   const FileResult result = probe.Open(path);
-  if (!result.ok())
-    Say(err, path,
-        result.kind == kFileNotRegular ? "is not a regular file"
-                                       : "cannot be written: " + FileProblem(result));
-  return result.ok();
+  if (result.ok()) return true;
+  Say(err, path,
+      result.kind == kFileNotRegular ? "is not a regular file"
+                                     : "cannot be written: " + FileProblem(result));
+  return false;
 }
 
 std::optional<ProgrammingData> LoadDataFileOrSay(const std::string& path, std::ostream& err) {
