@@ -154,6 +154,7 @@ TEST(SerialDevice, ADeviceInUseOrNotThereIsRefusedWithItsReason) {
        {dir.Path("plain"), dir.Path("fifo"), dir.path(), std::string("/dev/null")}) {
     EXPECT_FALSE(SerialDevice::Open(path, error)) << path;
     EXPECT_EQ(error.kind, kDeviceNotSerial) << path;
+    EXPECT_EQ(error.error, path == dir.path() ? EISDIR : ENOTTY) << path;
   }
   EXPECT_EQ(dir.Get("plain"), "x");
 }
