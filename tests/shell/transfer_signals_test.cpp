@@ -34,6 +34,9 @@ using testing::RadioSim;
 using testing::SameSettings;
 
 constexpr int kReadTickUs = 2000;
+// Where the test must act before the radio's next step (its first byte comes 36 ticks
+// after the port opens; a pass takes about 1000 ticks): time enough on a busy machine.
+constexpr int kRaceTickUs = 5000;
 constexpr int kProgramTickUs = 200;
 
 // `veldaru ARGS` in a child process on a tick of tickUs, its standard error into a pipe
@@ -169,10 +172,10 @@ TEST_F(TransferSignalsTest, AFatalSignalGivesThePortBackAndTakesItsCourse) {
 // `veldaru read X.DAT 2>&1 | head -1`: the status line after the first goes into a pipe
 // nobody reads any more.
 TEST_F(TransferSignalsTest, AStatusLineIntoAClosedPipeGivesThePortBack) {
-  RadioSim radio({"--monitor", "--tick-us", std::to_string(kReadTickUs)});
+  RadioSim radio({"--monitor", "--tick-us", std::to_string(kRaceTickUs)});
   ASSERT_FALSE(radio.Device().empty());
   const termios before = radio.Settings();
-  CommandRun run(Read(radio), kReadTickUs, dir.Path("state"));
+  CommandRun run(Read(radio), kRaceTickUs, dir.Path("state"));
   ASSERT_EQ(run.NextLine(), Waiting(radio));
   run.CloseErr();
   EXPECT_EQ(run.Wait(), 128 + SIGPIPE);
@@ -183,15 +186,15 @@ TEST_F(TransferSignalsTest, AStatusLineIntoAClosedPipeGivesThePortBack) {
 // Ctrl-Z part-way through the pass, longer than a byte may take, then a stop: reported
 // as a stop, not as a radio that stopped sending.
 TEST_F(TransferSignalsTest, AReadSuspendedPastItsByteLimitThenEndedIsAStop) {
-  constexpr int kByteLimitMs = 101 * kReadTickUs / 1000;
-  RadioSim radio({"--monitor", "--tick-us", std::to_string(kReadTickUs)});
+  constexpr int kByteLimitMs = 101 * kRaceTickUs / 1000;
+  RadioSim radio({"--monitor", "--tick-us", std::to_string(kRaceTickUs)});
   ASSERT_FALSE(radio.Device().empty());
   const termios before = radio.Settings();
-  CommandRun run(Read(radio), kReadTickUs, dir.Path("state"));
+  CommandRun run(Read(radio), kRaceTickUs, dir.Path("state"));
   ASSERT_EQ(run.NextLine(), Waiting(radio));
   ASSERT_EQ(run.NextLine(), "veldaru: pass 1 of 1");
   kill(run.pid(), SIGSTOP);
-  std::this_thread::sleep_for(std::chrono::milliseconds(5 * kByteLimitMs));
+  std::this_thread::sleep_for(std::chrono::milliseconds(3 * kByteLimitMs));
   kill(run.pid(), SIGTERM);
   kill(run.pid(), SIGCONT);
   EXPECT_EQ(run.Rest(), Stopped(radio));
