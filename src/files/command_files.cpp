@@ -24,9 +24,26 @@ std::string FileProblem(const FileResult& result) {
       return "the device is not ready";
     case kFileTooLarge:
       return "the file is too large";
+    case kFileNotRegular:
+      return "it is not a regular file";
     default:
       return result.error != 0 ? std::strerror(result.error) : "it could not be done";
   }
+}
+
+std::string NotWrittenReason(const FileResult& result) {
+  if (result.kind == kFileNotRegular) return "is not a regular file; nothing written";
+  return "was not written: " + FileProblem(result);
+}
+
+bool WritableOrSay(const std::string& path, std::ostream& err) {
+  ReplacingFile probe;
+  const FileResult result = probe.Open(path);
+  if (result.ok()) return true;
+  Say(err, path,
+      result.kind == kFileNotRegular ? "is not a regular file"
+                                     : "cannot be written: " + FileProblem(result));
+  return false;
 }
 
 std::optional<ProgrammingData> LoadDataFileOrSay(const std::string& path, std::ostream& err) {

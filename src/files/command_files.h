@@ -17,6 +17,14 @@ std::ostream& Say(std::ostream& err, const std::string& path, const std::string&
 // Why a file service failed, in words.
 std::string FileProblem(const FileResult& result);
 
+// Why a file was not written, after its name: "is not a regular file; nothing written",
+// "was not written: the disk is full".
+std::string NotWrittenReason(const FileResult& result);
+
+// True when a file could be written at path now (its directory takes a new file, an
+// existing one may be replaced); else false after saying why not.
+bool WritableOrSay(const std::string& path, std::ostream& err);
+
 // The data of a data file, read whole as Load reads it; nothing after saying why not.
 std::optional<ProgrammingData> LoadDataFileOrSay(const std::string& path, std::ostream& err);
 

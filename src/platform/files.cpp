@@ -108,6 +108,44 @@ std::string RandomSuffix() {
   return suffix;
 }
 
+// A new file beside target, "." + its name + a random suffix, open for writing; its
+// name in name. -1 with errno when none could be made.
+int OpenTemporaryBeside(const std::string& target, mode_t mode, std::string& name) {
+  const std::string prefix = DirectoryOf(target) + "/." + BaseNameOf(target) + ".";
+  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    const std::string candidate = prefix + RandomSuffix();
+    const int fd = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      name = candidate;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Flushes a directory's entries to the disk; a directory that cannot be synced (some
+// file systems refuse) only leaves their survival of a power loss in doubt.
+void SyncDirectory(const std::string& directory) {
+  const int dir = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    (void)fsync(dir);
+    close(dir);
+  }
+}
+
+// Gives the file at from the name to, unless an entry holds that name already (EEXIST
+// then): in one step, so that of two processes only one can take a name.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  // A file system without the no-replace rename: a hard link is as atomic.
+  if (link(from.c_str(), to.c_str()) != 0) return -1;
+  unlink(from.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int FileErrorKind(int errnoValue) {
@@ -256,22 +294,14 @@ FileResult ReplacingFile::Open(const std::string& path) {
   const bool exists = stat(target_.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) return Fail(FileErrorOf(errno));
   if (exists && S_ISDIR(old.st_mode)) return Fail(FileErrorOf(EISDIR));
+  // A device, a fifo or a socket is never replaced by a file.
+  if (exists && !S_ISREG(old.st_mode)) return Fail({kFileNotRegular, 0});
   if (exists && faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) {
     return Fail(FileErrorOf(errno));
   }
 
-  const std::string prefix = DirectoryOf(target_) + "/." + BaseNameOf(target_) + ".";
-  const mode_t mode = exists ? (old.st_mode & 0777) : 0666;
-  for (int attempt = 0; attempt < kTemporaryNameTries && fd_ < 0; ++attempt) {
-    const std::string name = prefix + RandomSuffix();
-    fd_ = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd_ >= 0) {
-      temporary_ = name;
-    } else if (errno != EEXIST) {
-      return Fail(FileErrorOf(errno));
-    }
-  }
-  if (fd_ < 0) return Fail(FileErrorOf(EEXIST));
+  fd_ = OpenTemporaryBeside(target_, exists ? (old.st_mode & 0777) : 0666, temporary_);
+  if (fd_ < 0) return Fail(FileErrorOf(errno));
 
   if (exists) {
     // The owner first: a change of owner clears the set-id bits that fchmod then restores.
@@ -304,13 +334,7 @@ FileResult ReplacingFile::Commit() {
   if (calls_.Rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(FileErrorOf(errno));
   temporary_.clear();
   failure_ = {kFileFailed, 0};  // committed: nothing more to write
-  // The rename is done and the file readable; a directory that cannot be synced (some
-  // file systems refuse) only leaves its survival of a power loss in doubt.
-  const int dir = open(DirectoryOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    (void)fsync(dir);
-    close(dir);
-  }
+  SyncDirectory(DirectoryOf(target_));
   return {};
 }
 
@@ -337,6 +361,38 @@ FileResult ReplaceFile(const std::string& path, std::string_view bytes) {
   if (auto result = file.Open(path); !result.ok()) return result;
   if (auto result = file.Write(bytes); !result.ok()) return result;
   return file.Commit();
+}
+
+FileResult WriteNewFile(const std::function<std::string(int)>& nameOf, int names,
+                        std::string_view bytes, std::string& taken) {
+  const std::string first = nameOf(1);
+  std::string temporary;
+  const int fd = OpenTemporaryBeside(first, 0666, temporary);
+  if (fd < 0) return FileErrorOf(errno);
+  FileResult result;
+  for (std::string_view rest = bytes; result.ok() && !rest.empty();) {
+    const ssize_t n = write(fd, rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) result = FileErrorOf(n < 0 ? errno : ENOSPC);
+    if (n > 0) rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (result.ok() && fsync(fd) != 0) result = FileErrorOf(errno);
+  if (close(fd) != 0 && result.ok()) result = FileErrorOf(errno);
+  for (int n = 1; result.ok(); ++n) {
+    if (n > names) {
+      result = FileErrorOf(EEXIST);
+      break;
+    }
+    const std::string name = n == 1 ? first : nameOf(n);
+    if (RenameNoReplace(temporary, name) == 0) {
+      taken = name;
+      SyncDirectory(DirectoryOf(name));
+      return result;
+    }
+    if (errno != EEXIST) result = FileErrorOf(errno);
+  }
+  unlink(temporary.c_str());
+  return result;
 }
 
 }  // namespace veldaru

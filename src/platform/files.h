@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ constexpr int kDiskWriteProtected = 3;  // EACCES, EPERM, EROFS
 constexpr int kDiskNotReady = 4;        // EIO, ENXIO, ENODEV, ENOMEDIUM
 constexpr int kFileTooLarge = 5;        // more bytes than the reader takes
 constexpr int kFileFailed = 6;          // any other error
+constexpr int kFileNotRegular = 7;      // a device, fifo or socket where a file is to be written
 
 struct FileResult {
   int kind = kFileOk;
@@ -88,7 +90,9 @@ FileCalls& SystemFileCalls();
 // Write or Commit, Abort, and the destructor of an uncommitted writer all remove the
 // temporary file. Symbolic links are followed, so the link's target is replaced; an
 // existing file keeps its mode (and owner, where allowed). An existing file that may not
-// be written is refused as write-protected, as opening it for writing would be.
+// be written is refused as write-protected, as opening it for writing would be; a target
+// that is no regular file (a device, a fifo) with kFileNotRegular, and a directory, each
+// left as it is.
 //
 //   ReplacingFile file;
 //   if (!file.Open("TEST.DAT").ok()) ...;
@@ -121,5 +125,12 @@ class ReplacingFile {
 
 // The whole of bytes into path through a ReplacingFile.
 FileResult ReplaceFile(const std::string& path, std::string_view bytes);
+
+// The whole of bytes as a new file under the first of nameOf(1), nameOf(2) ... nameOf(names)
+// that no entry holds: written complete under a temporary name, then given the name in
+// a step that never replaces an entry, so that processes writing at once each take a
+// name of their own. The name taken goes into taken; EEXIST when every name was taken.
+FileResult WriteNewFile(const std::function<std::string(int)>& nameOf, int names,
+                        std::string_view bytes, std::string& taken);
 
 }  // namespace veldaru

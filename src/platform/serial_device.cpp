@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -48,10 +49,14 @@ void RestoreOpenDevices() {
   OpenDevices().clear();
 }
 
+// Set once a device was remembered, so that a signal handler never makes the list.
+volatile sig_atomic_t anyRemembered = 0;
+
 void Remember(int fd, const termios& saved) {
   static const bool atExit = std::atexit(RestoreOpenDevices) == 0;
   (void)atExit;
   OpenDevices().push_back({fd, saved});
+  anyRemembered = 1;
 }
 
 void Forget(int fd) {
@@ -89,6 +94,8 @@ bool IsCharacterDevice(const std::string& path) {
 void FillPermissionFacts(const std::string& path, DeviceOpenError& e) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return;
+  if (const passwd* owner = getpwuid(st.st_uid); owner != nullptr) e.owner = owner->pw_name;
+  e.groupMayUse = (st.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
   const group* g = getgrgid(st.st_gid);
   if (g == nullptr) return;
   e.group = g->gr_name;
@@ -107,6 +114,14 @@ void FillPermissionFacts(const std::string& path, DeviceOpenError& e) {
 
 }  // namespace
 
+void GiveBackOpenDevices() {
+  if (anyRemembered == 0) return;
+  for (const OpenDevice& d : OpenDevices()) {
+    tcsetattr(d.fd, TCSANOW, &d.saved);
+    ioctl(d.fd, TIOCNXCL);
+  }
+}
+
 DeviceOpenError DeviceOpenErrorOf(int errnoValue, const std::string& path) {
   DeviceOpenError e;
   e.error = errnoValue;
@@ -119,6 +134,10 @@ DeviceOpenError DeviceOpenErrorOf(int errnoValue, const std::string& path) {
     case EPERM:
       e.kind = kDeviceNoPermission;
       FillPermissionFacts(path, e);
+      break;
+    case ENOTTY:  // a file or /dev/null: it opens, but is no terminal
+    case EISDIR:
+      e.kind = kDeviceNotSerial;
       break;
     case ENOENT:
     case ENXIO:

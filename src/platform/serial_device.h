@@ -35,13 +35,17 @@ constexpr int kDeviceInUse = 1;         // another program holds it (lock, TIOCE
 constexpr int kDeviceNoPermission = 2;  // EACCES, EPERM
 constexpr int kDeviceGone = 3;          // ENOENT, ENXIO, ENODEV: unplugged, or never there
 constexpr int kDeviceFailed = 4;        // anything else, the errno says what
+constexpr int kDeviceNotSerial = 5;     // no terminal device: a file, /dev/null, a directory
 
 struct DeviceOpenError {
   int kind = kDeviceOpened;
   int error = 0;  // errno
-  // For kDeviceNoPermission: the group that owns the device ("dialout"), whether the
-  // user is a member in the group database, and whether this process already has it.
+  // For kDeviceNoPermission: the user and the group that own the device ("root",
+  // "dialout"), whether its mode lets that group read and write it, whether the user is
+  // a member in the group database, and whether this process already has it.
+  std::string owner;
   std::string group;
+  bool groupMayUse = false;
   bool userListedInGroup = false;
   bool processHasGroup = false;
 };
@@ -77,6 +81,11 @@ class SerialDevice : public SerialPort {
   std::vector<std::uint8_t> received_;
   std::size_t next_ = 0;
 };
+
+// Puts back the settings and clears the exclusive flag of every device open now, with
+// only the calls a signal handler may make: for a fatal signal, before the process
+// ends without its clean-up (the lock goes with the process).
+void GiveBackOpenDevices();
 
 // The reason for a failed open, from errno and the device's path.
 DeviceOpenError DeviceOpenErrorOf(int errnoValue, const std::string& path);

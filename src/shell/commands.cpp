@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/files.h"
 #include "platform/printer.h"
 #include "printing/report_command.h"
 #include "shell/start_up.h"
+#include "shell/transfer_signals.h"
 #include "ui/printable.h"
 #include "ui/terminal/terminal_backend.h"
 #include "ui/toolkit.h"
@@ -38,8 +40,8 @@ int RunProgram(const CommandLine& line) {
   // A port named for a device that is not there would be no port for the whole run.
   for (const std::string* named : {&Com1Named, &Com2Named}) {
     if (!named->empty() && ProbeComDevice(kCom1, *named).empty()) {
-      std::fprintf(stderr, "veldaru: %s: no such serial device (ls -l /dev/serial/by-id/)\n",
-                   ui::PrintableText(*named).c_str());
+      std::fprintf(stderr, "veldaru: %s: %s serial device (ls -l /dev/serial/by-id/)\n",
+                   ui::PrintableText(*named).c_str(), PathExists(*named) ? "is not a" : "no such");
       return 1;
     }
   }
@@ -58,21 +60,6 @@ int RunProgram(const CommandLine& line) {
   return status == kExitStopped ? ui::TerminalStopStatus() : status;
 }
 
-// A transfer from the command line stops on Ctrl-C (or a stop signal) at the next frame
-// boundary, so that the port's settings are given back.
-volatile std::sig_atomic_t transferStopSignal = 0;
-
-void NoteStopSignal(int signal) {
-  transferStopSignal = signal;
-}
-
-void StopTransfersOnSignals() {
-  struct sigaction action {};
-  action.sa_handler = NoteStopSignal;
-  sigemptyset(&action.sa_mask);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
-}
-
 int RunTransfer(const CommandLine& line) {
   NameThePorts(line);
   TransferRequest request;
@@ -80,12 +67,17 @@ int RunTransfer(const CommandLine& line) {
   request.port = line.Value("--port");
   request.yes = line.Has("--yes");
   request.force = line.Has("--force");
+  KeepStandardStreamsOpen();
   request.showBar = isatty(STDERR_FILENO) != 0;
+  // A transfer stops on Ctrl-C (or another ending signal) at the next frame boundary, so
+  // that the port is given back.
   StopTransfersOnSignals();
-  const StopRequest stop = [] { return transferStopSignal != 0; };
+  const StopRequest stop = [] { return TransferStopSignal() != 0; };
   const int status = line.Name() == "program" ? ProgramCommand(request, std::cin, std::cerr, stop)
                                               : ReadCommand(request, std::cerr, stop);
-  if (status == kExitInterrupted && transferStopSignal != SIGINT) return 128 + transferStopSignal;
+  if (status == kExitInterrupted && TransferStopSignal() != SIGINT) {
+    return 128 + TransferStopSignal();
+  }
   return status;
 }
 
@@ -102,11 +94,11 @@ int RunBackups(const CommandLine&) {
 }
 
 int RunImage(const CommandLine& line) {
-  return WriteImageCommand(line.File(0), line.File(1), std::cerr);
+  return WriteImageCommand(line.File(0), line.File(1), std::cout, std::cerr);
 }
 
 int RunDecode(const CommandLine& line) {
-  return DecodeImageCommand(line.File(0), line.File(1), line.Has("--force"), std::cerr);
+  return DecodeImageCommand(line.File(0), line.File(1), line.Has("--force"), std::cout, std::cerr);
 }
 
 int RunReport(const CommandLine& line) {
@@ -138,10 +130,12 @@ constexpr Command kCommands[] = {
      "trouble)",
      RunCompare, "", "two files, A B"},
     {"backups", "", 0, 0, "", "list the images kept from every transfer, newest first", RunBackups},
-    {"image", "DATAFILE IMAGEFILE", 2, 2, "", "write the radio memory image of a data file",
-     RunImage},
+    {"image", "DATAFILE IMAGEFILE", 2, 2, "",
+     "write the radio memory image of a data file; IMAGEFILE - is standard output", RunImage},
     {"decode", "IMAGEFILE DATAFILE", 2, 2, "--force",
-     "decode a memory image into a data file (--force replaces it)", RunDecode},
+     "decode a memory image into a data file (--force replaces it); DATAFILE - is "
+     "standard output",
+     RunDecode},
     {"report", "DATAFILE", 1, 1, "", "the printed report of a data file, on standard output",
      RunReport},
     {"--help", "", 0, 0, "", "show this text", RunHelp, "-h"},

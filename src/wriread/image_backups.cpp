@@ -17,6 +17,8 @@ namespace veldaru {
 namespace {
 
 constexpr std::string_view kImageExtension = ".img";
+// How many images one second's name may take.
+constexpr int kNamesASecond = 10000;
 
 // Every missing folder of path, each for the user only.
 bool MakeDirectories(const std::string& path, std::string& why) {
@@ -67,18 +69,20 @@ KeptImage KeepImage(const RadioImage& image, const std::string& directory, std::
     return result;
   }
   if (!MakeDirectories(directory, result.why)) return result;
-  const std::string name = BackupName(when, direction, radioModel, freqBand);
-  std::string path = directory + "/" + name;
+  const std::string path = directory + "/" + BackupName(when, direction, radioModel, freqBand);
   const std::string stem = path.substr(0, path.size() - kImageExtension.size());
-  for (int n = 2; PathExists(path); ++n) path = stem + "-" + std::to_string(n) + ".img";
-  const FileResult written = ReplaceFile(
-      path, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+  // The first name of the second that is free: ...-received-ZQ118-UHF.img, then -2, -3.
+  const auto nameOf = [&](int n) {
+    return n == 1 ? path : stem + "-" + std::to_string(n) + std::string(kImageExtension);
+  };
+  const FileResult written = WriteNewFile(
+      nameOf, kNamesASecond,
+      std::string_view(reinterpret_cast<const char*>(image.data()), image.size()), result.path);
   if (!written.ok()) {
     result.why = path + ": " + FileProblem(written);
     return result;
   }
   result.kept = true;
-  result.path = path;
   return result;
 }
 

@@ -17,20 +17,37 @@
 
 namespace veldaru {
 
-int WriteImageCommand(const std::string& dataFile, const std::string& imageFile,
+namespace {
+
+// The bytes of a command's output into the file at path, or onto out for "-". 0, or 1
+// after saying why not.
+int PutOutput(const std::string& path, std::string_view bytes, std::ostream& out,
+              std::ostream& err) {
+  if (path == kStandardOutputName) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (out) return 0;
+    err << "veldaru: the output was not written to standard output\n";
+    return 1;
+  }
+  const FileResult written = ReplaceFile(path, bytes);
+  if (written.ok()) return 0;
+  Say(err, path, NotWrittenReason(written));
+  return 1;
+}
+
+}  // namespace
+
+int WriteImageCommand(const std::string& dataFile, const std::string& imageFile, std::ostream& out,
                       std::ostream& err) {
   const std::optional<ProgrammingData> data = LoadDataFileOrSay(dataFile, err);
   if (!data) return 1;
   const DataCheck check = CheckDataOrSay(*data, dataFile, err);
   if (check.result != kDataValid) return 1;
   const RadioImage image = EncodeImage(*data, check.referenceStep);
-  const FileResult written = ReplaceFile(
-      imageFile, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
-  if (!written.ok()) {
-    Say(err, imageFile, "was not written: " + FileProblem(written));
-    return 1;
-  }
-  return 0;
+  return PutOutput(imageFile,
+                   std::string_view(reinterpret_cast<const char*>(image.data()), image.size()), out,
+                   err);
 }
 
 int CheckCommand(const std::string& dataFile, std::ostream& out, std::ostream& err) {
@@ -44,7 +61,7 @@ int CheckCommand(const std::string& dataFile, std::ostream& out, std::ostream& e
 }
 
 int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile, bool force,
-                       std::ostream& err) {
+                       std::ostream& out, std::ostream& err) {
   const FileContents contents = ReadWholeFile(imageFile, kImageBytes);
   if (!contents.result.ok() || contents.bytes.size() != static_cast<std::size_t>(kImageBytes)) {
     Say(err, imageFile,
@@ -53,7 +70,7 @@ int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile
             : "cannot be read: " + FileProblem(contents.result));
     return 1;
   }
-  if (!force && PathExists(dataFile)) {
+  if (!force && dataFile != kStandardOutputName && PathExists(dataFile)) {
     Say(err, dataFile, "exists already (--force replaces it)");
     return 1;
   }
@@ -61,12 +78,7 @@ int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile
   std::memcpy(image.data(), contents.bytes.data(), image.size());
   const auto pass = FramePass(image);
   const DecodedImage decoded = DecodePass(pass);
-  const FileResult written = ReplaceFile(dataFile, WriteDataFile(decoded.data));
-  if (!written.ok()) {
-    Say(err, dataFile, "was not written: " + FileProblem(written));
-    return 1;
-  }
-  return 0;
+  return PutOutput(dataFile, WriteDataFile(decoded.data), out, err);
 }
 
 }  // namespace veldaru

@@ -8,13 +8,20 @@
 
 namespace veldaru {
 
-// Returns the exit status: 0 written, 1 refused or failed (the reason on err).
-int WriteImageCommand(const std::string& dataFile, const std::string& imageFile, std::ostream& err);
+// The name of an output file that stands for standard output.
+constexpr const char* kStandardOutputName = "-";
+
+// `veldaru image DATAFILE IMAGEFILE`: the image into IMAGEFILE, or onto out when it is
+// "-". Returns the exit status: 0 written, 1 refused or failed (the reason on err).
+int WriteImageCommand(const std::string& dataFile, const std::string& imageFile, std::ostream& out,
+                      std::ostream& err);
 // `veldaru check DATAFILE`: the data check of Program alone; on out the common reference
 // step it found. 0 passed, 1 refused (the reason on err).
 int CheckCommand(const std::string& dataFile, std::ostream& out, std::ostream& err);
 
+// `veldaru decode IMAGEFILE DATAFILE`: the data file into DATAFILE (an existing one only
+// when forced), or onto out when it is "-".
 int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile, bool force,
-                       std::ostream& err);
+                       std::ostream& out, std::ostream& err);
 
 }  // namespace veldaru

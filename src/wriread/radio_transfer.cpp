@@ -53,7 +53,8 @@ int ReceivePass(SerialLink& link, FramedPass& pass, const ProgressReport& progre
   pass[2] = 0x80;
   Report(progress, 1, 1, 3);
   for (int i = 3; i < kPassBytes; ++i) {
-    const int b = link.ReceiveByte();
+    const int b = link.ReceiveByte(stop);
+    if (b == kReadStopped) return kTransferStopped;
     if (b == kLineLost) return kTransferLinkLost;
     if (b == kNoByte) return kTransferCutShort;
     pass[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(b);

@@ -37,8 +37,8 @@ int ProgramPasses(SerialLink& link, const ProgrammingData& data, double referenc
 
 // Receives one pass: what came in before is thrown away, then the start sequence is
 // waited for and the rest of the pass received. Progress is reported and stop asked
-// after every frame. Only a whole, well-formed pass ends kTransferDone; pass then
-// holds it, the start bytes included.
+// after every frame, and stop once a tick while a byte is waited for. Only a whole,
+// well-formed pass ends kTransferDone; pass then holds it, the start bytes included.
 int ReceivePass(SerialLink& link, FramedPass& pass, const ProgressReport& progress,
                 const StopRequest& stop);
 

@@ -58,10 +58,11 @@ int SerialLink::ReadBefore(std::int64_t deadline, const StopRequest& stop, bool&
         return kNoByte;
       }
     }
+    // What came while the process could not look (held up, or suspended past the
+    // deadline) is taken before the time-out is declared.
     const std::int64_t left = deadline - clock_.Now();
-    if (left <= 0) return kNoByte;
-    const int b = port_.Read(std::min(left, clock_.TickLength()));
-    if (b != kNoByte) return b;
+    const int b = port_.Read(std::clamp<std::int64_t>(left, 0, clock_.TickLength()));
+    if (b != kNoByte || left <= 0) return b;
   }
 }
 
@@ -87,10 +88,11 @@ int SerialLink::WaitForStart(const StopRequest& stop) {
   }
 }
 
-int SerialLink::ReceiveByte() {
+int SerialLink::ReceiveByte(const StopRequest& stop) {
   const std::int64_t deadline = clock_.StartOfTick(clock_.Ticks() + kByteLimitTicks);
   bool stopped = false;
-  return ReadBefore(deadline, {}, stopped);
+  const int b = ReadBefore(deadline, stop, stopped);
+  return stopped ? kReadStopped : b;
 }
 
 OpenedPort OpenPort(int port, TickClock& clock) {

@@ -48,6 +48,9 @@ constexpr int kStartReceived = 1;
 constexpr int kStartStopped = 2;  // the stop request said to stop
 constexpr int kStartLinkLost = 3;
 
+// ReceiveByte's result when the stop request said to stop.
+constexpr int kReadStopped = -3;
+
 // The limits of the waits, in tick edges.
 constexpr int kStartLimitTicks = 1501;
 constexpr int kByteLimitTicks = 101;
@@ -70,14 +73,16 @@ class SerialLink {
   // at again. At most 1501 tick edges in all; stop is asked once a tick.
   int WaitForStart(const StopRequest& stop = {});
 
-  // The next byte, waiting at most 101 tick edges.
-  int ReceiveByte();
+  // The next byte, waiting at most 101 tick edges; kReadStopped when stop, asked once a
+  // tick, said to stop.
+  int ReceiveByte(const StopRequest& stop = {});
 
   // Throws away what was received before now.
   void DiscardInput() { port_.DiscardInput(); }
 
  private:
-  // The next byte before the deadline (a time of the clock), asking stop once a tick.
+  // The next byte before the deadline (a time of the clock), asking stop once a tick; a
+  // byte waiting when the deadline has passed is still taken.
   int ReadBefore(std::int64_t deadline, const StopRequest& stop, bool& stopped);
 
   SerialPort& port_;

@@ -31,6 +31,8 @@ std::string OpenProblem(const DeviceOpenError& error) {
       return "no permission to use it. " + PermissionAdvice(error);
     case kDeviceGone:
       return "no such serial device (ls -l /dev/serial/by-id/)";
+    case kDeviceNotSerial:
+      return "is not a serial device (ls -l /dev/serial/by-id/)";
     default:
       return std::strerror(error.error);
   }
@@ -161,6 +163,8 @@ int ReadCommand(const TransferRequest& request, std::ostream& err, const StopReq
     Say(err, request.dataFile, "exists already (--force replaces it)");
     return 1;
   }
+  // Where the data goes is known before the radio is waited for.
+  if (!WritableOrSay(request.dataFile, err)) return 1;
   OpenedPort port = OpenTransferPort(request.port, err);
   if (!port.device) return 1;
   err << "veldaru: waiting on " << ui::PrintableText(port.path)
@@ -179,7 +183,7 @@ int ReadCommand(const TransferRequest& request, std::ostream& err, const StopReq
                   err);
   const FileResult written = ReplaceFile(request.dataFile, WriteDataFile(decoded.data));
   if (!written.ok()) {
-    Say(err, request.dataFile, "was not written: " + FileProblem(written));
+    Say(err, request.dataFile, NotWrittenReason(written));
     return 1;
   }
   err << "veldaru: " << ModelName(decoded.data.radioModel) << " read into "

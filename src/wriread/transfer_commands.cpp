@@ -169,6 +169,8 @@ void ReadRadio(OpenedPort& port) {
       ShowAlert(LinkLostAlert(port.port, port.path));
       return;
     }
+    // Esc: the user ended the wait, which is no failure to report.
+    if (result == kTransferStopped) return;
     if (ShowAlert(CommunicationFailedAlert()) != 1) return;
   }
 }

@@ -43,11 +43,26 @@ Alert PortAlert(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+std::vector<std::string> PermissionAdviceLines(const DeviceOpenError& e) {
+  // Joining a group helps only where the group may read and write the device.
+  if (!e.group.empty() && e.groupMayUse) {
+    if (e.processHasGroup) return {"The device does not let its group " + e.group + " use it."};
+    if (e.userListedInGroup) return {"You are in the group " + e.group + ": log in again."};
+    return {"Join its group: sudo usermod -aG " + e.group + " $USER", "then log in again."};
+  }
+  if (e.group.empty() && e.owner.empty()) {
+    return {"The device does not let this user read and write it."};
+  }
+  return {
+      "Only its owner" + (e.owner.empty() ? "" : " (" + e.owner + ")") + " may read and write it.",
+      "An administrator gives access by a udev rule",
+      "(GROUP= and MODE=) or the device's group and mode."};
+}
+
 std::string PermissionAdvice(const DeviceOpenError& e) {
-  if (e.group.empty()) return "The device does not let this user read and write it.";
-  if (e.processHasGroup) return "The device does not let its group " + e.group + " use it.";
-  if (e.userListedInGroup) return "You are in the group " + e.group + ": log in again.";
-  return "Join its group: sudo usermod -aG " + e.group + " $USER";
+  std::string text;
+  for (const std::string& line : PermissionAdviceLines(e)) text += (text.empty() ? "" : " ") + line;
+  return text;
 }
 
 Alert NoPortAlert() {
@@ -93,14 +108,16 @@ Alert PortOpenAlert(int port, const std::string& path, const DeviceOpenError& er
       return PortAlert(
           {name + " is in use by another program:", shown, "Close that program and try again."});
     case kDeviceNoPermission: {
-      std::vector<std::string> lines = {"No permission to use " + name + ":", shown,
-                                        PermissionAdvice(error)};
-      if (!error.group.empty() && !error.userListedInGroup) lines.push_back("then log in again.");
+      std::vector<std::string> lines = {"No permission to use " + name + ":", shown};
+      for (std::string& line : PermissionAdviceLines(error)) lines.push_back(std::move(line));
       return PortAlert(lines);
     }
     case kDeviceGone:
       return PortAlert({name + " is not there:", shown.empty() ? "no device" : shown,
                         "Check that the cable or adapter is plugged in."});
+    case kDeviceNotSerial:
+      return PortAlert({name + " is not a serial device:", shown,
+                        "Name a serial port (ls -l /dev/serial/by-id/)."});
     default:
       return PortAlert(
           {name + " could not be opened:", shown, ui::PrintableText(std::strerror(error.error))});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/serial_device.h"
 #include "programming/alert.h"
@@ -23,8 +24,11 @@ Alert PortOpenAlert(int port, const std::string& path, const DeviceOpenError& er
 // The image of a transfer could not be kept in the state directory, and why.
 Alert ImageNotKeptAlert(const std::string& why);
 
-// What a user without permission for the device is to do: join its group, or log in
-// again.
+// What a user without permission for the device is to do, a line of an alert each: join
+// its group, or log in again, where the group may read and write it; else only its
+// owner may open it, and how an administrator gives access.
+std::vector<std::string> PermissionAdviceLines(const DeviceOpenError& error);
+// The same on one line.
 std::string PermissionAdvice(const DeviceOpenError& error);
 // The device of port hung up or went away during a transfer.
 Alert LinkLostAlert(int port, const std::string& path);

@@ -106,14 +106,25 @@ TEST_F(RadioE2eTest, ReadThenSaveTheRadiosData) {
 }
 
 TEST(RadioCommandLine, APortNamedForADeviceThatIsNotThereIsRefused) {
-  const std::string run = BuiltProgram("veldaru") + " --com1 /dev/veldaru-none </dev/null 2>&1";
-  FILE* out = popen(run.c_str(), "r");
-  ASSERT_NE(out, nullptr);
-  char line[200] = {};
-  ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
-  EXPECT_EQ(WEXITSTATUS(pclose(out)), 1);
-  EXPECT_EQ(std::string(line),
-            "veldaru: /dev/veldaru-none: no such serial device (ls -l /dev/serial/by-id/)\n");
+  TempDirectory dir;
+  dir.Put("plain", "x");
+  const struct {
+    std::string port;
+    std::string says;
+  } cases[] = {
+      {"/dev/veldaru-none", "no such serial device"},
+      {dir.Path("plain"), "is not a serial device"},
+  };
+  for (const auto& c : cases) {
+    const std::string run = BuiltProgram("veldaru") + " --com1 " + c.port + " </dev/null 2>&1";
+    FILE* out = popen(run.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    char line[200] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, out), nullptr);
+    EXPECT_EQ(WEXITSTATUS(pclose(out)), 1);
+    EXPECT_EQ(std::string(line),
+              "veldaru: " + c.port + ": " + c.says + " (ls -l /dev/serial/by-id/)\n");
+  }
 }
 
 }  // namespace

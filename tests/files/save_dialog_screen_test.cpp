@@ -294,5 +294,28 @@ TEST_F(SaveDialogTest, AFailedWriteSaysSo) {
   EXPECT_TRUE(std::filesystem::is_directory(dir.Path("TEST.DAT")));
 }
 
+// A device node or a fifo under the name, or a link to one, is not replaced by the
+// file: the "not written" alert, and the node as it was.
+TEST_F(SaveDialogTest, OverwriteOnWhatIsNotAFileWritesNothing) {
+  ASSERT_TRUE(dir.MakeFifo("FIFO"));
+  std::vector<std::string> names = {"TEST.DAT"};
+  std::filesystem::create_symlink("FIFO", dir.Path("TEST.DAT"));
+  if (dir.MakeDeviceNode("NODE.DAT")) names.push_back("NODE.DAT");
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const std::string before = dir.NodeOf(name);
+    const std::string target = dir.NodeOf("FIFO");
+    working.ioFailed = 0;
+    StartHeadless();
+    Keys(name.substr(0, 4), "Enter", "Tab", "Enter");
+    ASSERT_TRUE(RunUntilInputWait(SaveDataFile));
+    ExpectAlertShown(MakeAlert("The file was not written.|Any earlier file of that name is kept.|",
+                               {6, 19, 10, 61}, "Cancel"));
+    EXPECT_EQ(working.ioFailed, 1);
+    EXPECT_EQ(dir.NodeOf(name), before);
+    EXPECT_EQ(dir.NodeOf("FIFO"), target);
+  }
+}
+
 }  // namespace
 }  // namespace veldaru

@@ -1,6 +1,9 @@
 // A directory of its own for a test, removed with everything in it afterwards.
 #pragma once
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +37,20 @@ class TempDirectory {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+  }
+  // A fifo, or a character device node of the null device's numbers (so that nothing
+  // written into it could go anywhere): false where the node may not be made.
+  bool MakeFifo(const std::string& name) const { return mkfifo(Path(name).c_str(), 0644) == 0; }
+  bool MakeDeviceNode(const std::string& name) const {
+    return mknod(Path(name).c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  }
+  // The type and numbers of the entry at name, links not followed: to see that a node
+  // is left as it was.
+  std::string NodeOf(const std::string& name) const {
+    struct stat st {};
+    if (lstat(Path(name).c_str(), &st) != 0) return "none";
+    return std::to_string(st.st_mode & S_IFMT) + ":" + std::to_string(st.st_rdev) + ":" +
+           std::to_string(st.st_ino);
   }
   std::set<std::string> Entries() const {
     std::set<std::string> names;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -302,6 +303,27 @@ TEST_F(FilesTest, RefusesWhatCannotBeReplaced) {
     expected.insert("RO.DAT");
   }
   EXPECT_EQ(Entries(), expected);
+}
+
+// A device node, a fifo, or a link to either, is never replaced by a file: nothing is
+// written, and the node and the link stay as they were.
+TEST_F(FilesTest, NeverReplacesWhatIsNotAFile) {
+  ASSERT_TRUE(temp_.MakeFifo("FIFO.DAT"));
+  fs::create_symlink("FIFO.DAT", Path("LINK.DAT"));
+  std::set<std::string> names = {"FIFO.DAT", "LINK.DAT"};
+  if (temp_.MakeDeviceNode("NODE.DAT")) names.insert("NODE.DAT");
+  std::map<std::string, std::string> before;
+  for (const std::string& name : names) before[name] = temp_.NodeOf(name);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    ReplacingFile file;
+    EXPECT_EQ(file.Open(Path(name)).kind, kFileNotRegular);
+    EXPECT_FALSE(file.Write("x").ok());
+    EXPECT_FALSE(file.Commit().ok());
+    EXPECT_EQ(ReplaceFile(Path(name), "x").kind, kFileNotRegular);
+    EXPECT_EQ(temp_.NodeOf(name), before[name]);
+  }
+  EXPECT_EQ(Entries(), names);
 }
 
 }  // namespace

@@ -146,20 +146,32 @@ TEST(SerialDevice, ADeviceInUseOrNotThereIsRefusedWithItsReason) {
   EXPECT_FALSE(SerialDevice::Open("/dev/veldaru-no-such-device", error));
   EXPECT_EQ(error.kind, kDeviceGone);
 
+  // No terminal at all: a file, a fifo, a directory, the null device.
   TempDirectory dir;
   dir.Put("plain", "x");
-  EXPECT_FALSE(SerialDevice::Open(dir.Path("plain"), error));
-  EXPECT_EQ(error.kind, kDeviceFailed);  // no terminal at all
-  EXPECT_EQ(error.error, ENOTTY);
+  ASSERT_TRUE(dir.MakeFifo("fifo"));
+  for (const std::string& path :
+       {dir.Path("plain"), dir.Path("fifo"), dir.path(), std::string("/dev/null")}) {
+    EXPECT_FALSE(SerialDevice::Open(path, error)) << path;
+    EXPECT_EQ(error.kind, kDeviceNotSerial) << path;
+    EXPECT_EQ(error.error, path == dir.path() ? EISDIR : ENOTTY) << path;
+  }
+  EXPECT_EQ(dir.Get("plain"), "x");
 }
 
-TEST(SerialDevice, NoPermissionNamesTheDevicesGroup) {
+TEST(SerialDevice, NoPermissionNamesTheDevicesOwnerGroupAndWhetherTheGroupMayUseIt) {
   TempDirectory dir;
   dir.Put("tty", "");
-  const DeviceOpenError e = DeviceOpenErrorOf(EACCES, dir.Path("tty"));
-  EXPECT_EQ(e.kind, kDeviceNoPermission);
-  EXPECT_FALSE(e.group.empty());  // the group of the file, which this user is in
-  EXPECT_TRUE(e.processHasGroup);
+  for (const mode_t mode : {0600, 0640, 0660}) {
+    SCOPED_TRACE(mode);
+    chmod(dir.Path("tty").c_str(), mode);
+    const DeviceOpenError e = DeviceOpenErrorOf(EACCES, dir.Path("tty"));
+    EXPECT_EQ(e.kind, kDeviceNoPermission);
+    EXPECT_FALSE(e.owner.empty());  // this user, who made the file
+    EXPECT_FALSE(e.group.empty());  // the group of the file, which this user is in
+    EXPECT_TRUE(e.processHasGroup);
+    EXPECT_EQ(e.groupMayUse, mode == 0660);
+  }
 }
 
 TEST(ProbeComDevice, NamedDevicesFirstThenTheUartsThatAreNoConsole) {

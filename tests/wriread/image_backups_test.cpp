@@ -1,8 +1,12 @@
 #include "wriread/image_backups.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <map>
+#include <sstream>
 
 #include "files/temp_directory.h"
 #include "programming/programming_data.h"
@@ -63,6 +67,60 @@ TEST(ImageBackups, KeptInFoldersMadeForThemNeverOverAnEarlierOne) {
   EXPECT_FALSE(refused.kept);
   EXPECT_NE(refused.why.find("blocked"), std::string::npos) << refused.why;
   EXPECT_FALSE(KeepImage(first, "", 0, kImageSent, kZq118, kUhf).kept);
+}
+
+// Eight transfers keeping their images in the same second, in eight processes let go at
+// once: eight files, each holding the image of the process told it was kept there.
+TEST(ImageBackups, ProcessesKeepingImagesAtOnceEachTakeANameOfTheirOwn) {
+  constexpr int kProcesses = 8;
+  TempDirectory dir;
+  const std::string images = dir.Path("images");
+  int start[2];
+  int paths[2];
+  ASSERT_EQ(pipe(start), 0);
+  ASSERT_EQ(pipe(paths), 0);
+  std::vector<pid_t> children;
+  for (int i = 0; i < kProcesses; ++i) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(start[1]);
+      char go;
+      (void)!read(start[0], &go, 1);  // until the parent closes its end
+      RadioImage image{};
+      image.fill(static_cast<std::uint8_t>(i + 1));
+      const KeptImage kept = KeepImage(image, images, 1798000000, kImageSent, kZq118, kUhf);
+      const std::string line = std::to_string(i + 1) + " " + kept.path + "\n";
+      (void)!write(paths[1], line.data(), line.size());
+      _exit(kept.kept ? 0 : 1);
+    }
+    children.push_back(child);
+  }
+  close(start[0]);
+  close(start[1]);
+  close(paths[1]);
+  for (const pid_t child : children) {
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+  }
+  std::string said;
+  char chunk[512];
+  for (ssize_t n; (n = read(paths[0], chunk, sizeof chunk)) > 0;) said.append(chunk, n);
+  close(paths[0]);
+
+  std::map<std::string, int> keptBy;  // path: the image kept there
+  std::istringstream lines(said);
+  int fill = 0;
+  std::string path;
+  while (lines >> fill >> path) keptBy[path] = fill;
+  EXPECT_EQ(keptBy.size(), static_cast<std::size_t>(kProcesses)) << said;
+  EXPECT_EQ(KeptImages(images).size(), static_cast<std::size_t>(kProcesses));
+  for (const auto& [where, value] : keptBy) {
+    EXPECT_EQ(dir.Get(where.substr(dir.path().size() + 1)),
+              std::string(kImageBytes, static_cast<char>(value)))
+        << where;
+  }
 }
 
 }  // namespace

@@ -29,17 +29,18 @@ class ImageCommandsTest : public ::testing::Test {
     return data;
   }
   TempDirectory dir_;
+  std::ostringstream out_;
   std::ostringstream err_;
 };
 
 TEST_F(ImageCommandsTest, ADataFileBecomesAnImageAndDecodesBackToTheSameChannels) {
   WriteFile("A.DAT", WriteDataFile(Vhf()));
-  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), Path("a.img"), err_), 0) << err_.str();
+  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), Path("a.img"), out_, err_), 0) << err_.str();
   const std::string image = ReadFile("a.img");
   ASSERT_EQ(image.size(), static_cast<std::size_t>(kImageBytes));
   EXPECT_EQ(static_cast<unsigned char>(image[14]), 0x90);  // ZQ118 VHF
 
-  ASSERT_EQ(DecodeImageCommand(Path("a.img"), Path("B.DAT"), false, err_), 0) << err_.str();
+  ASSERT_EQ(DecodeImageCommand(Path("a.img"), Path("B.DAT"), false, out_, err_), 0) << err_.str();
   const DataFileResult back = ParseDataFile(ReadFile("B.DAT"));
   ASSERT_EQ(back.status, kDataFileLoaded);
   EXPECT_EQ(back.data.freqBand, kVhf);
@@ -75,8 +76,9 @@ TEST_F(ImageCommandsTest, RefusesWhatItCannotDoAndSaysWhy) {
   };
   for (const auto& c : cases) {
     std::ostringstream err;
-    const int status = c.encode ? WriteImageCommand(Path(c.input), Path(c.output), err)
-                                : DecodeImageCommand(Path(c.input), Path(c.output), false, err);
+    const int status = c.encode
+                           ? WriteImageCommand(Path(c.input), Path(c.output), out_, err)
+                           : DecodeImageCommand(Path(c.input), Path(c.output), false, out_, err);
     EXPECT_EQ(status, 1) << c.input;
     EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
     if (c.encode) {
@@ -84,8 +86,43 @@ TEST_F(ImageCommandsTest, RefusesWhatItCannotDoAndSaysWhy) {
     }
   }
   EXPECT_EQ(ReadFile("EXISTS.DAT"), "keep");
-  EXPECT_EQ(DecodeImageCommand(Path("good.img"), Path("EXISTS.DAT"), true, err_), 0);
+  EXPECT_EQ(DecodeImageCommand(Path("good.img"), Path("EXISTS.DAT"), true, out_, err_), 0);
   EXPECT_EQ(ParseDataFile(ReadFile("EXISTS.DAT")).status, kDataFileLoaded);
+}
+
+// "-" for the output puts the image, or the data file, onto standard output.
+TEST_F(ImageCommandsTest, DashWritesToStandardOutput) {
+  WriteFile("A.DAT", WriteDataFile(Vhf()));
+  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), Path("a.img"), out_, err_), 0) << err_.str();
+  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), "-", out_, err_), 0) << err_.str();
+  EXPECT_EQ(out_.str(), ReadFile("a.img"));
+  ASSERT_EQ(DecodeImageCommand(Path("a.img"), Path("B.DAT"), false, out_, err_), 0);
+  std::ostringstream data;
+  ASSERT_EQ(DecodeImageCommand(Path("a.img"), "-", false, data, err_), 0) << err_.str();
+  EXPECT_EQ(data.str(), ReadFile("B.DAT"));
+  EXPECT_FALSE(std::filesystem::exists(Path("-")));
+}
+
+// A device node or a fifo named as the output is left as it was, and said to be no file.
+TEST_F(ImageCommandsTest, NeverWritesOverWhatIsNotAFile) {
+  WriteFile("A.DAT", WriteDataFile(Vhf()));
+  WriteFile("a.img", std::string(kImageBytes, '\0'));
+  ASSERT_TRUE(dir_.MakeFifo("fifo"));
+  std::vector<std::string> nodes = {"fifo"};
+  if (dir_.MakeDeviceNode("node")) nodes.push_back("node");
+  for (const std::string& node : nodes) {
+    SCOPED_TRACE(node);
+    const std::string before = dir_.NodeOf(node);
+    for (const bool encode : {true, false}) {
+      std::ostringstream err;
+      EXPECT_EQ(encode ? WriteImageCommand(Path("A.DAT"), Path(node), out_, err)
+                       : DecodeImageCommand(Path("a.img"), Path(node), true, out_, err),
+                1);
+      EXPECT_EQ(err.str(), "veldaru: " + Path(node) + ": is not a regular file; nothing written\n");
+      EXPECT_EQ(dir_.NodeOf(node), before);
+    }
+  }
+  EXPECT_TRUE(out_.str().empty());
 }
 
 TEST_F(ImageCommandsTest, TheCheckNamesTheOffendingChannel) {
@@ -95,7 +132,7 @@ TEST_F(ImageCommandsTest, TheCheckNamesTheOffendingChannel) {
   data.channel[1].rxFrequency = 150.005;
   WriteFile("G.DAT", WriteDataFile(data));
   std::ostringstream err;
-  EXPECT_EQ(WriteImageCommand(Path("G.DAT"), Path("g.img"), err), 1);
+  EXPECT_EQ(WriteImageCommand(Path("G.DAT"), Path("g.img"), out_, err), 1);
   EXPECT_NE(err.str().find("group 2, channel 2"), std::string::npos) << err.str();
 }
 

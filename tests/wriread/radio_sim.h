@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -59,6 +60,13 @@ class RadioSim {
     termios t{};
     tcgetattr(own_, &t);
     return t;
+  }
+
+  // Whether the device's exclusive flag (TIOCEXCL) is set.
+  bool Exclusive() const {
+    int exclusive = -1;
+    ioctl(own_, TIOCGEXCL, &exclusive);
+    return exclusive != 0;
   }
 
   // The next line reported, "" when none came within timeoutMs.

@@ -39,6 +39,10 @@ class TestPort : public SerialPort {
     return true;
   }
   int Read(std::int64_t waitNs) override {
+    if (suspendFor > 0) {  // the process held up in the wait, woken by a signal
+      clock_.now += std::exchange(suspendFor, 0);
+      return kNoByte;
+    }
     if (!arriving.empty() && arriving.front().first < clock_.now + waitNs) {
       const auto [at, byte] = arriving.front();
       arriving.pop_front();
@@ -51,6 +55,7 @@ class TestPort : public SerialPort {
   void DiscardInput() override { arriving.clear(); }
 
   std::deque<std::pair<std::int64_t, int>> arriving;
+  std::int64_t suspendFor = 0;  // the next Read returns nothing this much later
   std::vector<std::pair<std::int64_t, std::uint8_t>> written;
 
  private:
@@ -128,6 +133,20 @@ TEST_F(SerialLinkTest, TheStopRequestEndsTheWaitForTheStartWithinATick) {
   int asked = 0;
   EXPECT_EQ(link.WaitForStart([&] { return ++asked == 5; }), kStartStopped);
   EXPECT_LE(clock.now, 5 * kTick);
+}
+
+// A process suspended in the wait for a byte past its limit: the byte that came in the
+// meantime is taken, not a time-out declared; a stop asked for meanwhile is a stop.
+TEST_F(SerialLinkTest, AWaitHeldUpPastItsLimitTakesWhatCameAndAsksForTheStop) {
+  Arrive(20 * kTick, {0x45});
+  port.suspendFor = 300 * kTick;
+  EXPECT_EQ(link.ReceiveByte(), 0x45);
+  EXPECT_EQ(link.ReceiveByte(), kNoByte);
+
+  Arrive(clock.now + 20 * kTick, {0x46});
+  port.suspendFor = 300 * kTick;
+  const auto signalledWhileSuspended = [&] { return clock.now > 100 * kTick; };
+  EXPECT_EQ(link.ReceiveByte(signalledWhileSuspended), kReadStopped);
 }
 
 TEST_F(SerialLinkTest, BytesGoOutATenthOfATickApartAndOnlyTheLowEightBitsOfEach) {

@@ -161,6 +161,32 @@ TEST_F(TransferCliTest, AnImageThatCannotBeKeptStopsNothing) {
   EXPECT_EQ(said.find(notKept, at + notKept.size()), std::string::npos) << said;
 }
 
+// A read whose data file cannot be written is refused before the port is opened (a
+// port that is not there would say so first otherwise).
+TEST_F(TransferCliTest, AReadIntoWhereNothingCanBeWrittenIsRefusedBeforeTheWait) {
+  dir.Put("blocked", "a file where a directory should be");
+  ASSERT_TRUE(dir.MakeFifo("FIFO.DAT"));
+  const struct {
+    std::string file;
+    const char* says;
+  } cases[] = {
+      {"missing/BACK.DAT", "cannot be written: no such file"},
+      {"blocked/BACK.DAT", "cannot be written: no such file"},
+      {"FIFO.DAT", "is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    TransferRequest request;
+    request.dataFile = dir.Path(c.file);
+    request.port = "/nonexistent/ttyUSB9";
+    request.force = true;
+    std::ostringstream says;
+    EXPECT_EQ(ReadCommand(request, says, {}), 1);
+    EXPECT_EQ(says.str(), "veldaru: " + dir.Path(c.file) + ": " + c.says + "\n");
+  }
+  EXPECT_TRUE(dir.NodeOf("FIFO.DAT").starts_with(std::to_string(S_IFIFO)));
+}
+
 TEST_F(TransferCliTest, RefusesWhatItCannotSend) {
   dir.Put("EMPTY.DAT", WriteDataFile(StartUpData()));
   const struct {
@@ -171,12 +197,16 @@ TEST_F(TransferCliTest, RefusesWhatItCannotSend) {
       {"EMPTY.DAT", "/dev/null", "At least one channel must be programmed"},
       {"NONE.DAT", "/dev/null", "cannot be read"},
       {"FLEET.DAT", "/nonexistent/ttyUSB9", "no such serial device"},
+      {"FLEET.DAT", "/dev/null", "/dev/null: is not a serial device"},
+      {"FLEET.DAT", "FLEET.DAT", "FLEET.DAT: is not a serial device"},
+      {"FLEET.DAT", "", ": is not a serial device"},  // the directory itself
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     TransferRequest request;
     request.dataFile = dir.Path(c.file);
-    request.port = c.port;
+    request.port = dir.Path(c.port);
+    if (c.port[0] == '/') request.port = c.port;
     request.yes = true;
     std::istringstream none;
     std::ostringstream says;

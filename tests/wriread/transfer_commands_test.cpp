@@ -192,6 +192,14 @@ TEST_F(TransferCommandTest, APortThatDoesNotOpenSaysWhy) {
             "              /dev/veldaru-no-such-device               |\n"
             "     Check that the cable or adapter is plugged in.     |\n")
       << Rows(1, 25);
+
+  Com1Device = "/dev/null";
+  ASSERT_TRUE(RunUntilInputWait([] { TransferCommand(6, 2); }));
+  EXPECT_EQ(InBox(6, 8),
+            "              COM1 is not a serial device:              |\n"
+            "                       /dev/null                        |\n"
+            "     Name a serial port (ls -l /dev/serial/by-id/).     |\n")
+      << Rows(1, 25);
 }
 
 TEST_F(TransferCommandTest, AReadReplacesTheDataWithTheRadiosAndRingsTheBell) {
@@ -252,7 +260,6 @@ TEST_F(TransferCommandTest, EachFailedReadEndsWithItsAlertAndTheDataAsItWas) {
     std::string alert;              // rows 7 to 9
   } cases[] = {
       {"silent", {"--silent"}, {}, failed},
-      {"Esc while waiting for the start", {"--silent"}, {"Esc"}, failed},
       {"garbage", {"--garbage"}, {}, failed},
       {"one byte short", {"--stop-early", "17423"}, {}, failed},
       {"hung up",
@@ -274,6 +281,21 @@ TEST_F(TransferCommandTest, EachFailedReadEndsWithItsAlertAndTheDataAsItWas) {
     EXPECT_EQ(InBox(6, 9).substr(0, c.alert.size()), c.alert) << Rows(1, 25);
     EXPECT_EQ(Describe(programmingData), before);
   }
+}
+
+// Esc while the radio is waited for ends the read quietly: no alert, the port given
+// back, the data as it was.
+TEST_F(TransferCommandTest, EscDuringAReadEndsItQuietly) {
+  SetFrequencies(programmingData, 3, 451.0, 456.0);
+  const std::string before = Describe(programmingData);
+  RadioSim& radio = Radio({"--monitor", "--silent"});
+  const termios settings = radio.Settings();
+  Keys("Enter", "Esc");
+  EXPECT_FALSE(RunUntilInputWait([] { TransferCommand(6, 2); }));
+  EXPECT_EQ(InBox(6, 9), "(no box)\n") << Rows(1, 25);
+  EXPECT_EQ(ui::CurrentWindow(), 0);
+  EXPECT_EQ(Describe(programmingData), before);
+  EXPECT_TRUE(SameSettings(radio.Settings(), settings));
 }
 
 }  // namespace

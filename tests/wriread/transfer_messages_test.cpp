@@ -8,19 +8,27 @@ namespace veldaru {
 namespace {
 
 TEST(PortOpenAlert, SaysWhyAndWhatToDo) {
-  const auto error = [](int kind, const char* group = "", bool listed = false, bool has = false) {
+  // The group may read and write the device unless told.
+  const auto error = [](int kind, const char* group = "", bool listed = false, bool has = false,
+                        bool groupMayUse = true, const char* owner = "root") {
     DeviceOpenError e;
     e.kind = kind;
     e.error = kind == kDeviceFailed ? EIO : 0;
+    e.owner = owner;
     e.group = group;
+    e.groupMayUse = groupMayUse;
     e.userListedInGroup = listed;
     e.processHasGroup = has;
     return e;
   };
+  const std::string ownerOnly =
+      "Only its owner (root) may read and write it.|"
+      "An administrator gives access by a udev rule|"
+      "(GROUP= and MODE=) or the device's group and mode.|";
   const struct {
     const char* name;
     DeviceOpenError error;
-    const char* text;
+    std::string text;
   } cases[] = {
       {"in use", error(kDeviceInUse),
        "COM1 is in use by another program:|/dev/ttyUSB0|Close that program and try again.|"},
@@ -32,14 +40,32 @@ TEST(PortOpenAlert, SaysWhyAndWhatToDo) {
       {"in the group, which may not use it", error(kDeviceNoPermission, "dialout", true, true),
        "No permission to use COM1:|/dev/ttyUSB0|The device does not let its group dialout use "
        "it.|"},
+      {"0600 root:root", error(kDeviceNoPermission, "root", false, false, false),
+       "No permission to use COM1:|/dev/ttyUSB0|" + ownerOnly},
+      {"0640 root:dialout", error(kDeviceNoPermission, "dialout", false, false, false),
+       "No permission to use COM1:|/dev/ttyUSB0|" + ownerOnly},
+      {"0600, in the group already", error(kDeviceNoPermission, "root", true, true, false),
+       "No permission to use COM1:|/dev/ttyUSB0|" + ownerOnly},
+      {"owner and group unknown", error(kDeviceNoPermission, "", false, false, false, ""),
+       "No permission to use COM1:|/dev/ttyUSB0|"
+       "The device does not let this user read and write it.|"},
       {"gone", error(kDeviceGone),
        "COM1 is not there:|/dev/ttyUSB0|Check that the cable or adapter is plugged in.|"},
+      {"not a serial device", error(kDeviceNotSerial),
+       "COM1 is not a serial device:|/dev/ttyUSB0|Name a serial port (ls -l /dev/serial/by-id/).|"},
       {"other", error(kDeviceFailed), "COM1 could not be opened:|/dev/ttyUSB0|Input/output error|"},
   };
   for (const auto& c : cases) {
     const Alert a = PortOpenAlert(kCom1, "/dev/ttyUSB0", c.error);
     EXPECT_EQ(a.text, c.text) << c.name;
     EXPECT_EQ(a.label1, "OK");
+    // The command line's advice is the same lines as one, and never to join root.
+    if (c.error.kind == kDeviceNoPermission) {
+      std::string lines;
+      for (const std::string& line : PermissionAdviceLines(c.error)) lines += line + "|";
+      EXPECT_NE(c.text.find(lines), std::string::npos) << c.name;
+      EXPECT_EQ(PermissionAdvice(c.error).find("usermod -aG root"), std::string::npos) << c.name;
+    }
   }
 }
 

@@ -95,6 +95,20 @@ void Install(int signal, void (*handler)(int)) {
 
 }  // namespace
 
+std::span<const int> StopSignals() {
+  return kStopSignals;
+}
+
+std::vector<int> OtherEndingSignals() {
+  std::vector<int> signals;
+  ForEachOtherEndingSignal([&signals](int signal) { signals.push_back(signal); });
+  return signals;
+}
+
+std::span<const int> FatalSignals() {
+  return kFatalSignals;
+}
+
 int TerminalStopSignal() {
   return stopSignal;
 }

@@ -3,9 +3,19 @@
 // fatal signal. Everything a handler touches is prepared before it is installed.
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace veldaru::ui {
+
+// The signals whose default action ends the process, as the back end takes them: those
+// always noted as a stop (INT, TERM, HUP); the others that end it without a core dump,
+// the real-time ones included, noted where nobody has put a handler of their own on
+// them; and those that dump core.
+std::span<const int> StopSignals();
+std::vector<int> OtherEndingSignals();
+std::span<const int> FatalSignals();
 
 // Keeps the settings of the terminal on inFd, the ones a fatal signal puts back, and the
 // handlers of the stop and fatal signals, the ones DisarmTerminalSignals puts back: both

@@ -1,0 +1,66 @@
+// The built program's file commands on files whose names look like options, on standard
+// output, and on what is no file: `--` ends the options, `-` is standard output, and a
+// fifo under the output's name is left as it was.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+#include "e2e/tmux_session.h"
+#include "files/data_file.h"
+#include "files/temp_directory.h"
+#include "wriread/fixtures.h"
+#include "wriread/radio_image.h"
+
+namespace veldaru::e2e {
+namespace {
+
+struct Ran {
+  int status = -1;
+  std::string out;  // standard output, and standard error after it when asked
+};
+
+// `veldaru ARGS` in dir through the shell.
+Ran Veldaru(const TempDirectory& dir, const std::string& args) {
+  Ran ran;
+  const std::string run = "cd '" + dir.path() + "' && " + BuiltProgram("veldaru") + " " + args;
+  FILE* out = popen(run.c_str(), "r");
+  if (out == nullptr) return ran;
+  char chunk[4096];
+  for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, out)) > 0;) ran.out.append(chunk, n);
+  const int status = pclose(out);
+  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ran;
+}
+
+TEST(CommandFilesE2e, OptionLikeNamesAfterDashDashAndStandardOutputForDash) {
+  TempDirectory dir;
+  ProgrammingData data = veldaru::testing::StartUpData();
+  veldaru::testing::SetFrequencies(data, 1, 450.0125, 455.0125);
+  dir.Put("--.DAT", WriteDataFile(data));
+
+  EXPECT_EQ(Veldaru(dir, "check --.DAT 2>&1").out,
+            "veldaru: check: unknown option --.DAT\nTry 'veldaru --help'.\n");
+  EXPECT_EQ(Veldaru(dir, "image -- --.DAT --.img").status, 0);
+  const std::string image = dir.Get("--.img");
+  EXPECT_EQ(image.size(), static_cast<std::size_t>(kImageBytes));
+
+  const Ran piped = Veldaru(dir, "image -- --.DAT -");
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_EQ(piped.out, image);
+  const Ran decoded = Veldaru(dir, "decode -- --.img -");
+  EXPECT_EQ(decoded.status, 0);
+  EXPECT_EQ(ParseDataFile(decoded.out).status, kDataFileLoaded);
+  EXPECT_FALSE(dir.Entries().contains("-"));
+
+  ASSERT_TRUE(dir.MakeFifo("fifo.img"));
+  const std::string fifo = dir.NodeOf("fifo.img");
+  const Ran refused = Veldaru(dir, "image -- --.DAT fifo.img 2>&1");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out, "veldaru: fifo.img: is not a regular file; nothing written\n");
+  EXPECT_EQ(dir.NodeOf("fifo.img"), fifo);
+}
+
+}  // namespace
+}  // namespace veldaru::e2e
