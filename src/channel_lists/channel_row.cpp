@@ -221,7 +221,7 @@ Tones ReadTones(const ListRow& row) {
         (txKind.empty() && rxKind.empty())) {
       tones.problem = "CrossMode: " + Quoted(row[kCrossModeColumn]) +
                       " is none of Tone->Tone, Tone->DTCS, DTCS->Tone, ->Tone, ->DTCS, "
-                      "DTCS->, DTCS->DTCS";
+                      "DTCS->, DTCS->DTCS, Tone->";
       return tones;
     }
   } else {
