@@ -1,7 +1,7 @@
 // Random data sets that the data check accepts and the channel editor could have made:
 // every channel passes the editor's checks, at most one PRIORITY 1 and one PRIORITY 2
 // a group, the emergency code only on the emergency channel, frequencies as a data file
-// holds them (the double nearest their decimal text).
+// holds them (the double nearest their decimal text, no leading blank in a text).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -136,13 +136,19 @@ class RandomData {
     r.txInhibitTimer = r.txTimer == kOn && OneIn(2) ? kOn : kOff;
     r.lockOut = static_cast<Int16>(Between(1, r.rxToneType == kNoTone ? 2 : 3));
     r.priority = static_cast<Int16>(Between(1, 3));
-    r.alphabet = Text("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ*# ", Between(0, 3));
+    // A data file holds no leading blank of a text.
+    const int letters = Between(0, 3);
+    r.alphabet = letters == 0 ? std::string()
+                              : Text("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ*#", 1) +
+                                    Text("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ*# ", letters - 1);
     r.lowPower = data.radioModel == kZq118 && OneIn(2) ? kOn : kOff;
     const bool ani = data.common.aniTiming != kAniOff && OneIn(3);
     r.aniEmergency = ani ? kAni : kOff;
     if (emergency && OneIn(2)) {
       r.aniEmergency = kEmergency;
-      r.emergencyCode = Text("0123456789ABCD*# ", Between(0, 31)) + Text("0123456789ABCD*#", 1);
+      const int length = Between(1, 32);
+      r.emergencyCode = Text("0123456789ABCD*#", 1) + Text("0123456789ABCD*# ", length - 2) +
+                        (length > 1 ? Text("0123456789ABCD*#", 1) : "");
     }
   }
 
