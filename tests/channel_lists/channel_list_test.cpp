@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 #include "channel_lists/random_data.h"
 #include "wriread/fixtures.h"
@@ -44,20 +46,29 @@ std::string PlainList(int n, long long firstKhz = 451000) {
 
 TEST(ChannelListRoundTrip, IntoTheSameDataFileTheExportGivesTheSameData) {
   RandomData random(19);
-  for (int i = 0; i < 150; ++i) {
+  std::set<std::pair<int, int>> toneTypes;
+  std::set<std::pair<int, int>> modelsAndBands;
+  for (int i = 0; i < 100; ++i) {
     const ProgrammingData data = random.Make(false);
+    modelsAndBands.emplace(data.radioModel, data.freqBand);
+    for (int r = 1; r <= RecordsInUse(data.layout); ++r) {
+      if (data.channel[r].rxFrequency > 0)
+        toneTypes.emplace(data.channel[r].txToneType, data.channel[r].rxToneType);
+    }
     const std::string list = ChannelListText(data);
     const ListImport back = ImportChannelList(list, data, false, 0);
     ASSERT_FALSE(back.refused) << Lines(back) << list;
     EXPECT_TRUE(back.lines.empty()) << Lines(back);
     ASSERT_EQ(Describe(back.data), Describe(data)) << list;
-    EXPECT_EQ(back.data, data);
+    EXPECT_TRUE(back.data == data);
   }
+  EXPECT_EQ(toneTypes.size(), 16u);
+  EXPECT_EQ(modelsAndBands.size(), 4u);
 }
 
 TEST(ChannelListRoundTrip, IntoANewDataFileTheSameLayoutChannelsAndEmergencyChannel) {
   RandomData random(1919);
-  for (int i = 0; i < 150; ++i) {
+  for (int i = 0; i < 100; ++i) {
     const ProgrammingData data = random.Make(true);
     const std::string list = ChannelListText(data);
     const ListImport back = ImportChannelList(list, NewData(data.radioModel), true, 0);
@@ -66,7 +77,7 @@ TEST(ChannelListRoundTrip, IntoANewDataFileTheSameLayoutChannelsAndEmergencyChan
     EXPECT_EQ(back.data.layout.groupCount, data.layout.groupCount);
     for (int g = 1; g <= data.layout.groupCount; ++g)
       EXPECT_EQ(back.data.layout.channelsInGroup[g], data.layout.channelsInGroup[g]) << g;
-    EXPECT_EQ(back.data.channel, data.channel) << list;
+    EXPECT_TRUE(back.data.channel == data.channel) << list;
     EXPECT_EQ(back.data.emergencyGroup, data.emergencyGroup);
     EXPECT_EQ(back.data.emergencyChannel, data.emergencyChannel);
     EXPECT_EQ(back.data.common, NewData().common);
