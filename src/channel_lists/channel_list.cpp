@@ -73,7 +73,9 @@ class Importer {
       }
     }
     if (at[kFrequencyColumn] < 0) {
-      Refuse("has no Frequency column in its header line");
+      const bool semicolons = !header.empty() && header.front().find(';') != std::string::npos;
+      Refuse(std::string("has no Frequency column in its header line") +
+             (semicolons ? " (its fields are separated by semicolons, not commas)" : ""));
       return false;
     }
     const std::size_t rows = table.rows.size() - 1;

@@ -38,8 +38,11 @@ int ExportCommand(const std::string& dataFile, const std::string& csvFile, bool 
   if (!data) return 1;
   const std::string text = ChannelListText(*data);
   if (csvFile.empty() || csvFile == "-") {
-    out << text << std::flush;
-    return out ? 0 : 1;
+    if (!(out << text << std::flush)) {
+      Say(err, "-", "standard output could not be written");
+      return 1;
+    }
+    return 0;
   }
   if (!force && PathExists(csvFile)) {
     Say(err, csvFile, "exists already (--force replaces it)");

@@ -192,6 +192,9 @@ TEST(ChannelListImport, RefusesAWholeListOnOneLineAndGivesNoData) {
       {"\r\n\r\n", "is empty"},
       {std::string("\x7f\x45LF\x02\x01\x01\0\0\0", 11), "is not a text file (UTF-8)"},
       {"Location,Name\n1,A\n", "has no Frequency column in its header line"},
+      {"Location;Frequency\n1;451.000\n",
+       "has no Frequency column in its header line (its fields are separated by semicolons, "
+       "not commas)"},
       {kHeader, "holds no channel row"},
       {tooMany, "holds 201 channel rows; a data file holds at most 200 channels"},
       {"Frequency\n451.000\n151.000\n452.000\n",
