@@ -41,17 +41,26 @@ class Importer {
 
   ListImport Run(std::string_view csvText) {
     if (ReadRows(csvText) && TakeBand() && PlaceRows()) StoreRows();
+    std::stable_sort(lines_.begin(), lines_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [row, line] : lines_) result_.lines.push_back(std::move(line));
     return std::move(result_);
   }
 
  private:
+  // A line of the whole list (row 0) or of a row.
+  void Say(int row, std::string line) { lines_.emplace_back(row, std::move(line)); }
   void Refuse(std::string line) {
     result_.refused = true;
-    result_.lines.push_back(std::move(line));
+    Say(0, std::move(line));
+  }
+  void Refuse(Entry& entry, const std::string& problem) {
+    entry.refused = true;
+    result_.refused = true;
+    Say(entry.row, RowText(entry) + problem);
   }
   void Refuse(Entry& entry, ListColumn column, const std::string& reason) {
-    entry.refused = true;
-    Refuse(RowText(entry) + std::string(kListColumnNames[column]) + ": " + reason);
+    Refuse(entry, std::string(kListColumnNames[column]) + ": " + reason);
   }
   static std::string RowText(const Entry& entry) {
     return "row " + std::to_string(entry.row) + ": ";
@@ -256,10 +265,9 @@ class Importer {
       const CommentForm none;
       RowChannel channel = ChannelOfRow(
           entry.fields, entry.comment.form.group != 0 ? entry.comment.form : none, data);
-      for (const std::string& note : channel.notes) result_.lines.push_back(RowText(entry) + note);
+      for (const std::string& note : channel.notes) Say(entry.row, RowText(entry) + note);
       if (!channel.problem.empty()) {
-        entry.refused = true;
-        Refuse(RowText(entry) + channel.problem);
+        Refuse(entry, channel.problem);
         continue;
       }
       WorkingChannel& w = channel.channel;
@@ -290,6 +298,7 @@ class Importer {
   bool bandFromList_;
   int channelsPerGroup_;
   std::vector<Entry> entries_;
+  std::vector<std::pair<int, std::string>> lines_;
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ std::string ChannelListText(const ProgrammingData& data);
 struct ListImport {
   bool refused = false;
   ProgrammingData data;            // the data set made, when not refused
-  std::vector<std::string> lines;  // "row 7: ..." refusals and notes, in row order
+  std::vector<std::string> lines;  // refusals and notes: the whole list's, then by row
 };
 
 // The group layout and channels of base come from the list: the groups from the

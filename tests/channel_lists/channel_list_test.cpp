@@ -234,7 +234,8 @@ TEST(ChannelListImport, EveryRefusedRowIsSaidOnceAndTheNotesOfTheOthersToo) {
       "2,A-B,451.025,,\n"
       "3,,451.050,duplex,\n"
       "4,,451.0123,,\n"
-      "5,,451.100,+,0.0011\n";
+      "5,,451.100,+,0.0011\n"
+      "x,,451.125,,\n";
   const ListImport imported = ImportChannelList(list, NewData(), true, 0);
   EXPECT_TRUE(imported.refused);
   EXPECT_EQ(Lines(imported),
@@ -243,7 +244,8 @@ TEST(ChannelListImport, EveryRefusedRowIsSaidOnceAndTheNotesOfTheOthersToo) {
             "row 4: Duplex: \"duplex\" is none of \"\", +, -, split, off\n"
             "row 5: Frequency: 451.0123 lies on no channel step (2.5, 5, 6.25, 12.5 or 25 kHz)\n"
             "row 6: Offset: the TX frequency 451.101100 lies on no channel step (2.5, 5, 6.25, "
-            "12.5 or 25 kHz)\n");
+            "12.5 or 25 kHz)\n"
+            "row 7: Location: \"x\" is no memory number\n");
 }
 
 }  // namespace
