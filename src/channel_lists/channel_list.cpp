@@ -129,26 +129,30 @@ class Importer {
     }
   }
 
+  // The band of the first row in a band; a row of the other band refuses the list.
   bool TakeBand() {
     if (!bandFromList_) return true;
-    std::map<int, const Entry*> firstOfBand;
+    const Entry* first = nullptr;
+    int band = 0;
     for (const Entry& entry : entries_) {
       const auto hz = FrequencyHz(entry.fields[kFrequencyColumn]);
-      const int band = hz ? BandOfFrequency(*hz) : 0;
-      if (band != 0 && !firstOfBand.contains(band)) firstOfBand[band] = &entry;
+      const int its = hz ? BandOfFrequency(*hz) : 0;
+      if (its == 0 || its == band) continue;
+      if (first != nullptr) {
+        Refuse(BandSaid(*first, band) + " and " + BandSaid(entry, its) +
+               ": a data file holds one band");
+        return false;
+      }
+      first = &entry;
+      band = its;
     }
-    if (firstOfBand.size() > 1) {
-      const auto said = [](const Entry& e) {
-        return "row " + std::to_string(e.row) + " (" + TrimBlanks(e.fields[kFrequencyColumn]) +
-               " MHz)";
-      };
-      Refuse(said(*firstOfBand[kUhf]) + " is UHF and " + said(*firstOfBand[kVhf]) +
-             " VHF: a data file holds one band");
-      return false;
-    }
-    if (!firstOfBand.empty())
-      result_.data.freqBand = static_cast<Int16>(firstOfBand.begin()->first);
+    if (band != 0) result_.data.freqBand = static_cast<Int16>(band);
     return true;
+  }
+
+  static std::string BandSaid(const Entry& entry, int band) {
+    return "row " + std::to_string(entry.row) + " (" + TrimBlanks(entry.fields[kFrequencyColumn]) +
+           " MHz) is " + (band == kUhf ? "UHF" : "VHF");
   }
 
   bool PlaceRows() {

@@ -113,12 +113,20 @@ TEST_F(ChannelListCommandsTest, ANewDataFileTakesTheModelAskedForAndTheBandOfThe
 
 TEST_F(ChannelListCommandsTest, ARefusedListWritesNothing) {
   Put("A.DAT", "keep");
+  std::string tooMany = "Frequency\n";
+  for (int i = 0; i < 201; ++i) tooMany += "451.000\n";
   const std::pair<std::string, std::string> lists[] = {
       {"", "veldaru: x.csv: is empty\n"},
       {std::string("\0\x01\x02\x03", 4), "veldaru: x.csv: is not a text file (UTF-8)\n"},
       {"Name\nA\n", "veldaru: x.csv: has no Frequency column in its header line\n"},
       {"Frequency\n451.000\n700.000\n",
        "veldaru: x.csv: row 3: Frequency: RX frequency is out of range [402-512] MHz\n"},
+      {"Frequency\n151.000\n451.000\n",
+       "veldaru: x.csv: row 2 (151.000 MHz) is VHF and row 3 (451.000 MHz) is UHF: a data "
+       "file holds one band\n"},
+      {"Frequency,Tone,DtcsCode\n451.000,DTCS,018\n",
+       "veldaru: x.csv: row 2: DtcsCode: \"018\" is no DCS code of the radio\n"},
+      {tooMany, "veldaru: x.csv: holds 201 channel rows; a data file holds at most 200 channels\n"},
   };
   for (const auto& [list, said] : lists) {
     Put("x.csv", list);

@@ -198,7 +198,7 @@ TEST(ChannelListImport, RefusesAWholeListOnOneLineAndGivesNoData) {
       {kHeader, "holds no channel row"},
       {tooMany, "holds 201 channel rows; a data file holds at most 200 channels"},
       {"Frequency\n451.000\n151.000\n452.000\n",
-       "row 2 (451.000 MHz) is UHF and row 3 (151.000 MHz) VHF: a data file holds one band"},
+       "row 2 (451.000 MHz) is UHF and row 3 (151.000 MHz) is VHF: a data file holds one band"},
       {"Frequency,Name\n451.000,\"AB\n",
        "row 2: a quote out of place (a quoted field is not "
        "closed, or text follows it)"},
