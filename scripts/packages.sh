@@ -23,7 +23,7 @@ ensure_packages() {
   fi
 }
 
-BUILD_PACKAGES=(g++ make cmake pkg-config libncurses-dev libcups2-dev)
+BUILD_PACKAGES=(g++ make cmake pkg-config libncurses-dev libcups2-dev libcsv-dev)
 # The print tests run a spooler of their own (cups-daemon) with a queue on cups' socket
 # backend.
 TEST_PACKAGES=(libgtest-dev libgmock-dev tmux clang libclang-rt-14-dev cups-daemon cups)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "channel_lists/channel_list_commands.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "printing/report_command.h"
@@ -105,6 +106,16 @@ int RunReport(const CommandLine& line) {
   return ReportCommand(line.File(0), std::cout, std::cerr);
 }
 
+int RunExport(const CommandLine& line) {
+  return ExportCommand(line.File(0), line.File(1), line.Has("--force"), std::cout, std::cerr);
+}
+
+int RunImport(const CommandLine& line) {
+  return ImportCommand({line.File(0), line.File(1), line.Value("--model"),
+                        line.Value("--channels-per-group"), line.Has("--force")},
+                       std::cout, std::cerr);
+}
+
 int RunHelp(const CommandLine&) {
   std::fputs(HelpText().c_str(), stdout);
   return 0;
@@ -138,6 +149,14 @@ constexpr Command kCommands[] = {
      RunDecode},
     {"report", "DATAFILE", 1, 1, "", "the printed report of a data file, on standard output",
      RunReport},
+    {"export", "DATAFILE [CSVFILE]", 1, 2, "--force",
+     "the channels of a data file as a CSV channel list, on standard output without CSVFILE "
+     "(--force replaces CSVFILE)",
+     RunExport},
+    {"import", "CSVFILE DATAFILE", 2, 2, "--model --channels-per-group --force",
+     "a CSV channel list into the groups and channels of a data file (--force replaces it, "
+     "keeping its model, band and common data)",
+     RunImport},
     {"--help", "", 0, 0, "", "show this text", RunHelp, "-h"},
     {"--version", "", 0, 0, "", "show the program's version", RunVersion},
 };
@@ -154,6 +173,10 @@ constexpr Option kOptions[] = {
      "print on queue NAME, or into the file file:PATH, in place of the default printer"},
     {"--yes", "", "program without asking to turn the radio on first"},
     {"--force", "", "replace the data file if it exists"},
+    {"--model", "MODEL", "import: the model of a new data file, ZQ118 (the default) or WM5270"},
+    {"--channels-per-group", "N",
+     "import: the rows fill groups of N channels (12 to 99), in place of the groups their "
+     "Comment names"},
 };
 
 constexpr char kHelpTrailer[] =

@@ -1,0 +1,555 @@
+#include "channel_lists/channel_row.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "channel_lists/list_models.h"
+#include "platform/files.h"
+#include "programming/frequency.h"
+#include "programming/value_tables.h"
+#include "wriread/command_support.h"
+
+namespace veldaru {
+
+const std::array<std::string_view, kListColumnCount> kListColumnNames = {
+    "Location",  "Name",     "Frequency",    "Duplex",     "Offset",    "Tone",     "rToneFreq",
+    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",     "TStep",
+    "Skip",      "Power",    "Comment",      "URCALL",     "RPT1CALL",  "RPT2CALL", "DVCODE",
+};
+
+namespace {
+
+// What the columns say of a tone that is not used.
+constexpr char kUnusedCtcss[] = "88.5";
+constexpr char kUnusedDcs[] = "023";
+constexpr char kUnusedCrossMode[] = "Tone->Tone";
+// The list's value of the CTCSS table's entry 2, whose common value is 69.3 Hz.
+constexpr int kCtcss693Entry = 2;
+constexpr int kTenths693 = 693;
+// Every step the data check tries is a whole multiple of one of these (Hz).
+constexpr long long kFinestSteps[] = {2500, 6250};
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(kBlanks);
+  return text.substr(first, last - first + 1);
+}
+
+std::string TrailingBlanksRemoved(std::string_view text) {
+  const auto last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? "" : std::string(text.substr(0, last + 1));
+}
+
+bool IsDcs(int toneType) {
+  return toneType == kDcsInvert || toneType == kDcsNonInvert;
+}
+
+long long HzOfMhz(double mhz) {
+  return std::llround(mhz * 1e6);
+}
+
+std::string MhzText(long long hz) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld.%06lld", hz / 1000000, hz % 1000000);
+  return text;
+}
+
+std::string CtcssText(int index) {
+  if (index == kCtcss693Entry) return "69.3";
+  if (index < 1 || index > kCtcssToneCount) return kUnusedCtcss;
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", kCtcssHz[index - 1]);
+  return text;
+}
+
+std::string DcsText(int index) {
+  if (index < 1 || index > kDcsCodeCount) return kUnusedDcs;
+  char text[16];
+  std::snprintf(text, sizeof text, "%03d", kDcsOctalDigits[index - 1]);
+  return text;
+}
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A whole number of 1 to 6 digits.
+std::optional<int> SmallNumber(std::string_view text) {
+  if (!AllDigits(text) || text.size() > 6) return std::nullopt;
+  return std::atoi(std::string(text).c_str());
+}
+
+// The CTCSS table entry of a tone in Hz ("88.5", "100", "69.3"); 0 for none.
+int CtcssEntryOf(std::string_view text) {
+  text = Trimmed(text);
+  const auto point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  std::string_view decimals = point == std::string_view::npos ? "" : text.substr(point + 1);
+  if (!AllDigits(whole) || whole.size() > 3) return 0;
+  if (!decimals.empty() && !AllDigits(decimals)) return 0;
+  if (decimals.size() > 1 && decimals.substr(1).find_first_not_of('0') != std::string_view::npos)
+    return 0;
+  const int tenths =
+      std::atoi(std::string(whole).c_str()) * 10 + (decimals.empty() ? 0 : decimals[0] - '0');
+  if (tenths == kTenths693) return kCtcss693Entry;
+  for (int i = 0; i < kCtcssToneCount; ++i) {
+    if (std::lround(kCtcssHz[i] * 10) == tenths) return i + 1;
+  }
+  return 0;
+}
+
+// The DCS table entry of a code written in its octal digits ("023", "23"); 0 for none.
+int DcsEntryOf(std::string_view text) {
+  text = Trimmed(text);
+  if (!AllDigits(text) || text.size() > 4) return 0;
+  const int digits = std::atoi(std::string(text).c_str());
+  for (int i = 0; i < kDcsCodeCount; ++i) {
+    if (kDcsOctalDigits[i] == digits) return i + 1;
+  }
+  return 0;
+}
+
+bool OnSomeStep(long long hz) {
+  for (const long long step : kFinestSteps) {
+    if (hz % step == 0) return true;
+  }
+  return false;
+}
+
+// The column where a refused setting of the editor's checks stands.
+ListColumn ColumnOfSetting(int setting) {
+  switch (setting) {
+    case kRxFrequencySetting:
+      return kFrequencyColumn;
+    case kTxFrequencySetting:
+      return kOffsetColumn;
+    case kRxToneTypeSetting:
+    case kTxToneTypeSetting:
+      return kToneColumn;
+    case kAlphabetSetting:
+      return kNameColumn;
+    default:
+      return kCommentColumn;
+  }
+}
+
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+// The tone words of the lists: Tone, TSQL, DTCS, Cross and the sides of CrossMode.
+constexpr std::string_view kCtcssWord = "Tone";
+constexpr std::string_view kDcsWord = "DTCS";
+
+struct ToneSide {
+  Int16 type = kNoTone;
+  Int16 tone = 1;
+};
+
+struct Tones {
+  ToneSide tx;
+  ToneSide rx;
+  std::string problem;
+};
+
+// One side of a tone: kind "Tone" reads a CTCSS column, "DTCS" a DCS column with the
+// polarity letter, "" none.
+std::string ReadSide(std::string_view kind, const ListRow& row, ListColumn toneColumn,
+                     ListColumn dcsColumn, char polarity, ToneSide& side) {
+  if (kind.empty()) return {};
+  if (kind == kCtcssWord) {
+    const std::string& text = row[toneColumn];
+    side = {kCtcss, static_cast<Int16>(CtcssEntryOf(text))};
+    if (side.tone == 0)
+      return std::string(kListColumnNames[toneColumn]) + ": " + Quoted(text) +
+             " is no CTCSS tone of the radio";
+    return {};
+  }
+  const std::string& text = row[dcsColumn];
+  side = {polarity == 'R' ? kDcsInvert : kDcsNonInvert, static_cast<Int16>(DcsEntryOf(text))};
+  if (side.tone == 0)
+    return std::string(kListColumnNames[dcsColumn]) + ": " + Quoted(text) +
+           " is no DCS code of the radio";
+  return {};
+}
+
+Tones ReadTones(const ListRow& row) {
+  Tones tones;
+  const std::string_view tone = Trimmed(row[kToneColumn]);
+  std::string polarity(Trimmed(row[kDtcsPolarityColumn]));
+  for (char& c : polarity) c = c == 'n' ? 'N' : c == 'r' ? 'R' : c;
+  if (polarity.empty()) polarity = "NN";
+  const bool dcsUsed =
+      tone == kDcsWord ||
+      (tone == "Cross" && Trimmed(row[kCrossModeColumn]).find(kDcsWord) != std::string_view::npos);
+  if (dcsUsed && (polarity.size() != 2 || polarity.find_first_not_of("NR") != std::string::npos)) {
+    tones.problem = "DtcsPolarity: " + Quoted(row[kDtcsPolarityColumn]) +
+                    " is not two letters N or R (transmit, receive)";
+    return tones;
+  }
+  const char txPolarity = dcsUsed ? polarity[0] : 'N';
+  const char rxPolarity = dcsUsed ? polarity[1] : 'N';
+  std::string_view txKind;
+  std::string_view rxKind;
+  ListColumn txCtcss = kRToneFreqColumn;
+  ListColumn rxCtcss = kCToneFreqColumn;
+  ListColumn rxDcs = kRxDtcsCodeColumn;
+  if (tone.empty()) {
+  } else if (tone == kCtcssWord) {
+    txKind = kCtcssWord;
+  } else if (tone == "TSQL") {
+    txKind = rxKind = kCtcssWord;
+    txCtcss = kCToneFreqColumn;
+  } else if (tone == kDcsWord) {
+    txKind = rxKind = kDcsWord;
+    rxDcs = kDtcsCodeColumn;
+  } else if (tone == "Cross") {
+    const std::string_view cross = Trimmed(row[kCrossModeColumn]);
+    const auto arrow = cross.find("->");
+    if (arrow != std::string_view::npos) {
+      txKind = cross.substr(0, arrow);
+      rxKind = cross.substr(arrow + 2);
+    }
+    const auto known = [](std::string_view kind) {
+      return kind.empty() || kind == kCtcssWord || kind == kDcsWord;
+    };
+    if (arrow == std::string_view::npos || !known(txKind) || !known(rxKind) ||
+        (txKind.empty() && rxKind.empty())) {
+      tones.problem = "CrossMode: " + Quoted(row[kCrossModeColumn]) +
+                      " is none of Tone->Tone, Tone->DTCS, DTCS->Tone, ->Tone, ->DTCS, "
+                      "DTCS->, DTCS->DTCS, Tone->";
+      return tones;
+    }
+  } else {
+    tones.problem =
+        "Tone: " + Quoted(row[kToneColumn]) + " is none of \"\", Tone, TSQL, DTCS, Cross";
+    return tones;
+  }
+  tones.problem = ReadSide(txKind, row, txCtcss, kDtcsCodeColumn, txPolarity, tones.tx);
+  if (tones.problem.empty())
+    tones.problem = ReadSide(rxKind, row, rxCtcss, rxDcs, rxPolarity, tones.rx);
+  return tones;
+}
+
+bool IsWord(std::string_view word, std::string_view name) {
+  return SameNameIgnoringCase(word, name);
+}
+
+// "Key=VALUE": the value when word begins with key and "=".
+std::optional<std::string_view> ValueOf(std::string_view word, std::string_view key) {
+  if (word.size() <= key.size() || word[key.size()] != '=' ||
+      !SameNameIgnoringCase(word.substr(0, key.size()), key))
+    return std::nullopt;
+  return word.substr(key.size() + 1);
+}
+
+// "G2" or "C15": the number after the letter.
+std::optional<int> NumberAfter(std::string_view word, char letter) {
+  if (word.size() < 2 || (word[0] != letter && word[0] != letter - 'A' + 'a')) return std::nullopt;
+  return SmallNumber(word.substr(1));
+}
+
+}  // namespace
+
+std::string CommentText(const CommentForm& form) {
+  std::string text = "G" + std::to_string(form.group) + " C" + std::to_string(form.channel);
+  if (!form.groupSizes.empty()) {
+    text += " Groups=";
+    for (std::size_t i = 0; i < form.groupSizes.size(); ++i) {
+      if (i > 0) text += "/";
+      text += std::to_string(form.groupSizes[i]);
+    }
+  }
+  if (form.lockOut == kBusyLockOut) text += " LockOut=Busy";
+  if (form.lockOut >= kToneBusyLockOut) text += " LockOut=ToneBusy";
+  if (form.priority == kPriority1) text += " Priority=1";
+  if (form.priority == kPriority2) text += " Priority=2";
+  if (form.txTimer == kOn) text += " TXTimer";
+  if (form.txInhibitTimer == kOn) text += " TXInhibit";
+  if (form.aniEmergency == kAni) text += " ANI";
+  if (form.aniEmergency == kEmergency) {
+    text += " Emergency=" + form.emergencyCode;
+  } else if (form.emergencyChannel) {
+    text += " EmergencyChannel";
+  }
+  return text;
+}
+
+CommentRead ReadComment(std::string_view comment) {
+  CommentRead read;
+  CommentForm& form = read.form;
+  std::size_t at = 0;
+  const auto nextWord = [&]() -> std::string_view {
+    at = comment.find_first_not_of(' ', at);
+    if (at == std::string_view::npos) {
+      at = comment.size();
+      return {};
+    }
+    const auto end = std::min(comment.find(' ', at), comment.size());
+    const std::string_view word = comment.substr(at, end - at);
+    at = end;
+    return word;
+  };
+  const auto group = NumberAfter(nextWord(), 'G');
+  const auto channel = NumberAfter(nextWord(), 'C');
+  if (!group || !channel) return read;
+  form.group = *group;
+  form.channel = *channel;
+  if (form.group < 1 || form.group > kGroupMax)
+    read.problem = "there is no group G" + std::to_string(form.group) + " (G1 to G9)";
+  if (form.channel < 1 || form.channel > 99)
+    read.problem = "there is no channel C" + std::to_string(form.channel) + " (C1 to C99)";
+  while (read.problem.empty()) {
+    const std::size_t wordAt = comment.find_first_not_of(' ', at);
+    const std::string_view word = nextWord();
+    if (word.empty()) break;
+    if (const auto sizes = ValueOf(word, "Groups")) {
+      form.groupSizes.clear();
+      std::size_t from = 0;
+      while (from <= sizes->size()) {
+        const auto slash = std::min(sizes->find('/', from), sizes->size());
+        const auto size = SmallNumber(sizes->substr(from, slash - from));
+        if (!size || *size < 1 || *size > 99 || form.groupSizes.size() == kGroupMax) {
+          read.problem =
+              std::string(word) + " is not the channel counts of 1 to 9 groups (12/12/24)";
+          break;
+        }
+        form.groupSizes.push_back(*size);
+        from = slash + 1;
+      }
+    } else if (const auto lockOut = ValueOf(word, "LockOut")) {
+      if (IsWord(*lockOut, "Busy")) {
+        form.lockOut = kBusyLockOut;
+      } else if (IsWord(*lockOut, "ToneBusy")) {
+        form.lockOut = kToneBusyLockOut;
+      } else {
+        read.problem = std::string(word) + " is neither LockOut=Busy nor LockOut=ToneBusy";
+      }
+    } else if (const auto priority = ValueOf(word, "Priority")) {
+      if (*priority == "1") {
+        form.priority = kPriority1;
+      } else if (*priority == "2") {
+        form.priority = kPriority2;
+      } else {
+        read.problem = std::string(word) + " is neither Priority=1 nor Priority=2";
+      }
+    } else if (IsWord(word, "TXTimer")) {
+      form.txTimer = kOn;
+    } else if (IsWord(word, "TXInhibit")) {
+      form.txInhibitTimer = kOn;
+    } else if (IsWord(word, "ANI")) {
+      form.aniEmergency = kAni;
+    } else if (IsWord(word, "EmergencyChannel")) {
+      form.emergencyChannel = true;
+    } else if (ValueOf(word, "Emergency")) {
+      // The code runs to the end of the Comment, blanks and all.
+      form.emergencyChannel = true;
+      form.aniEmergency = kEmergency;
+      form.emergencyCode = TrailingBlanksRemoved(comment.substr(wordAt + 10));
+      break;
+    } else {
+      read.problem = Quoted(word) + " is no word of the Comment form";
+    }
+  }
+  return read;
+}
+
+ListRow RowOfChannel(const ProgrammingData& data, int group, int channel, double referenceStep,
+                     bool withGroups) {
+  const int record = RecordOf(data.layout, group, channel);
+  const ChannelRecord& r = data.channel[record];
+  ListRow row;
+  row[kLocationColumn] = std::to_string(record);
+  row[kNameColumn] = TrailingBlanksRemoved(r.alphabet.str());
+  const long long rx = HzOfMhz(r.rxFrequency);
+  const long long tx = HzOfMhz(r.txFrequency);
+  row[kFrequencyColumn] = MhzText(rx);
+  row[kDuplexColumn] = tx == rx ? "" : r.txFrequency == 0.0 ? "off" : tx > rx ? "+" : "-";
+  row[kOffsetColumn] = MhzText(tx == rx || r.txFrequency == 0.0 ? 0 : std::llabs(tx - rx));
+
+  row[kRToneFreqColumn] = row[kCToneFreqColumn] = kUnusedCtcss;
+  row[kDtcsCodeColumn] = row[kRxDtcsCodeColumn] = kUnusedDcs;
+  row[kCrossModeColumn] = kUnusedCrossMode;
+  const int txType = r.txToneType;
+  const int rxType = r.rxToneType;
+  row[kDtcsPolarityColumn] = {txType == kDcsInvert ? 'R' : 'N', rxType == kDcsInvert ? 'R' : 'N'};
+  const auto kind = [](int type) -> std::string_view {
+    return type == kCtcss ? kCtcssWord : IsDcs(type) ? kDcsWord : "";
+  };
+  if (kind(txType).empty() && kind(rxType).empty()) {
+    row[kToneColumn] = "";
+  } else if (txType == kCtcss && kind(rxType).empty()) {
+    row[kToneColumn] = "Tone";
+    row[kRToneFreqColumn] = CtcssText(r.txTone);
+  } else if (txType == kCtcss && rxType == kCtcss && r.txTone == r.rxTone) {
+    row[kToneColumn] = "TSQL";
+    row[kCToneFreqColumn] = CtcssText(r.txTone);
+  } else if (IsDcs(txType) && IsDcs(rxType) && r.txTone == r.rxTone) {
+    row[kToneColumn] = "DTCS";
+    row[kDtcsCodeColumn] = DcsText(r.txTone);
+  } else {
+    row[kToneColumn] = "Cross";
+    row[kCrossModeColumn] = std::string(kind(txType)) + "->" + std::string(kind(rxType));
+    if (txType == kCtcss) row[kRToneFreqColumn] = CtcssText(r.txTone);
+    if (IsDcs(txType)) row[kDtcsCodeColumn] = DcsText(r.txTone);
+    if (rxType == kCtcss) row[kCToneFreqColumn] = CtcssText(r.rxTone);
+    if (IsDcs(rxType)) row[kRxDtcsCodeColumn] = DcsText(r.rxTone);
+  }
+
+  row[kModeColumn] = "FM";
+  if (referenceStep > 0) {
+    char step[16];
+    std::snprintf(step, sizeof step, "%.2f", referenceStep);
+    row[kTStepColumn] = step;
+  }
+  row[kPowerColumn] = PowerText(data.radioModel, r.lowPower);
+
+  CommentForm form;
+  form.group = group;
+  form.channel = channel;
+  if (withGroups) {
+    for (int g = 1; g <= data.layout.groupCount && g <= kGroupMax; ++g)
+      form.groupSizes.push_back(data.layout.channelsInGroup[g]);
+  }
+  form.lockOut = r.lockOut;
+  form.priority = r.priority;
+  form.txTimer = r.txTimer;
+  form.txInhibitTimer = r.txInhibitTimer;
+  form.emergencyChannel = data.emergencyGroup == group && data.emergencyChannel == record;
+  form.aniEmergency = r.aniEmergency;
+  if (r.aniEmergency == kEmergency && !form.emergencyChannel) form.aniEmergency = kOff;
+  if (form.aniEmergency == kEmergency)
+    form.emergencyCode = TrailingBlanksRemoved(r.emergencyCode.str());
+  row[kCommentColumn] = CommentText(form);
+  return row;
+}
+
+std::optional<long long> FrequencyHz(std::string_view text) {
+  text = Trimmed(text);
+  const auto point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view decimals =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  if (whole.size() > 5 || (whole.empty() && decimals.empty())) return std::nullopt;
+  if (!whole.empty() && !AllDigits(whole)) return std::nullopt;
+  if (!decimals.empty() && !AllDigits(decimals)) return std::nullopt;
+  if (decimals.size() > 6 && decimals.substr(6).find_first_not_of('0') != std::string_view::npos)
+    return std::nullopt;
+  std::string micro(decimals.substr(0, 6));
+  micro.resize(6, '0');
+  return std::atoll(std::string(whole.empty() ? "0" : whole).c_str()) * 1000000 +
+         std::atoll(micro.c_str());
+}
+
+int BandOfFrequency(long long hz) {
+  for (const int band : {kUhf, kVhf}) {
+    const BandLimits& limits = LimitsOfBand(band);
+    if (hz >= std::llround(limits.lowest * 1e6) && hz <= std::llround(limits.highest * 1e6))
+      return band;
+  }
+  return 0;
+}
+
+RowChannel ChannelOfRow(const ListRow& row, const CommentForm& form, const ProgrammingData& data) {
+  RowChannel out;
+  WorkingChannel& w = out.channel;
+  const auto refuse = [&](ListColumn column, const std::string& reason) {
+    out.problem = std::string(kListColumnNames[column]) + ": " + reason;
+    return out;
+  };
+  const std::string& frequency = row[kFrequencyColumn];
+  const auto rx = FrequencyHz(frequency);
+  if (!rx || *rx == 0)
+    return refuse(kFrequencyColumn, Quoted(frequency) + " is no frequency in MHz");
+  if (!OnSomeStep(*rx))
+    return refuse(kFrequencyColumn,
+                  frequency + " lies on no channel step (2.5, 5, 6.25, 12.5 or 25 kHz)");
+
+  const std::string_view duplex = Trimmed(row[kDuplexColumn]);
+  const std::string& offsetText = row[kOffsetColumn];
+  long long tx = *rx;
+  if (duplex == "+" || duplex == "-" || duplex == "split") {
+    const auto offset = FrequencyHz(offsetText);
+    if (!offset || (duplex == "split" && *offset == 0))
+      return refuse(kOffsetColumn, Quoted(offsetText) + " is no frequency in MHz");
+    tx = duplex == "+" ? *rx + *offset : duplex == "-" ? *rx - *offset : *offset;
+    if (tx <= 0) return refuse(kOffsetColumn, offsetText + " puts the TX frequency below 0 MHz");
+    if (!OnSomeStep(tx))
+      return refuse(kOffsetColumn, "the TX frequency " + MhzText(tx) +
+                                       " lies on no channel step (2.5, 5, 6.25, 12.5 or 25 kHz)");
+  } else if (duplex == "off") {
+    tx = 0;
+  } else if (!duplex.empty()) {
+    return refuse(kDuplexColumn, Quoted(row[kDuplexColumn]) + " is none of \"\", +, -, split, off");
+  }
+  w.rxFrequency = MhzText(*rx);
+  w.txFrequency = tx == 0 ? "0.0" : MhzText(tx);
+
+  const Tones tones = ReadTones(row);
+  if (!tones.problem.empty()) {
+    out.problem = tones.problem;
+    return out;
+  }
+  w.rxToneType = tones.rx.type;
+  w.rxTone = tones.rx.tone;
+  // A channel that does not transmit has no transmit tone.
+  if (tx != 0) {
+    w.txToneType = tones.tx.type;
+    w.txTone = tones.tx.tone;
+  }
+
+  const std::string_view mode = Trimmed(row[kModeColumn]);
+  if (!mode.empty() && mode != "FM" && mode != "NFM")
+    return refuse(kModeColumn, Quoted(row[kModeColumn]) + " is neither FM nor NFM");
+
+  std::string name = TrailingBlanksRemoved(row[kNameColumn]);
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  constexpr std::size_t kNameLength = AlphabetText::size() - 1;
+  if (name.size() > kNameLength) {
+    const std::string kept = TrailingBlanksRemoved(name.substr(0, kNameLength));
+    out.notes.push_back("name " + row[kNameColumn] + " kept as " + kept);
+    name = kept;
+  }
+  if (const int bad = AlphabetHasBadChar(name); bad != 0)
+    return refuse(kNameColumn, Quoted(row[kNameColumn]) + " holds " +
+                                   Quoted(name.substr(bad - 1, 1)) +
+                                   ", which the alphabet refuses (0-9, A-Z, *, #)");
+  w.alphabet = name.empty() ? " " : name;
+
+  const std::string_view power = Trimmed(row[kPowerColumn]);
+  if (IsWord(power, "Low")) {
+    if (ModelHasLowPower(data.radioModel)) {
+      w.lowPower = kOn;
+    } else {
+      out.notes.push_back(std::string("Power Low not kept: the ") + ModelName(data.radioModel) +
+                          " has no TX low power");
+    }
+  } else if (!power.empty() && !IsWord(power, "High")) {
+    return refuse(kPowerColumn, Quoted(row[kPowerColumn]) + " is neither High nor Low");
+  }
+
+  constexpr std::size_t kEmergencyCodeLength = EmergencyCodeText::size() - 1;
+  if (form.emergencyCode.size() > kEmergencyCodeLength)
+    return refuse(kCommentColumn, "the emergency code " + form.emergencyCode + " is longer than " +
+                                      std::to_string(kEmergencyCodeLength) + " characters");
+  w.lockOut = form.lockOut;
+  w.priority = form.priority;
+  w.txTimer = form.txTimer;
+  w.txInhibitTimer = form.txInhibitTimer;
+  w.aniEmergency = form.aniEmergency;
+  w.emergencyChannel = form.emergencyChannel ? kYes : kNo;
+  w.emergencyCode = form.emergencyCode.empty() ? " " : form.emergencyCode;
+
+  const ChannelCheck check = ValidateChannel(w, data);
+  if (check.setting != 0)
+    return refuse(ColumnOfSetting(check.setting), AlertAsLine(check.alert.text));
+  return out;
+}
+
+}  // namespace veldaru

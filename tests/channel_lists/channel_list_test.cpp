@@ -1,0 +1,252 @@
+#include "channel_lists/channel_list.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "channel_lists/random_data.h"
+#include "wriread/fixtures.h"
+
+namespace veldaru {
+namespace {
+
+using testing::Describe;
+using testing::RandomData;
+
+constexpr char kHeader[] =
+    "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
+
+ProgrammingData NewData(int radioModel = kZq118) {
+  ProgrammingData data;
+  WorkingValues work;
+  ResetProgrammingData(data, work);
+  data.radioModel = static_cast<Int16>(radioModel);
+  return data;
+}
+
+std::string Lines(const ListImport& imported) {
+  std::string text;
+  for (const std::string& line : imported.lines) text += line + "\n";
+  return text;
+}
+
+// n rows of simplex channels 25 kHz apart from 451 MHz, without a Comment.
+std::string PlainList(int n, long long firstKhz = 451000) {
+  std::string text = "Location,Frequency\r\n";
+  for (int i = 0; i < n; ++i) {
+    const long long khz = firstKhz + 25 * i;
+    text += std::to_string(i + 1) + "," + std::to_string(khz / 1000) + "." +
+            std::to_string(1000 + khz % 1000).substr(1) + "\r\n";
+  }
+  return text;
+}
+
+TEST(ChannelListRoundTrip, IntoTheSameDataFileTheExportGivesTheSameData) {
+  RandomData random(19);
+  std::set<std::pair<int, int>> toneTypes;
+  std::set<std::pair<int, int>> modelsAndBands;
+  for (int i = 0; i < 100; ++i) {
+    const ProgrammingData data = random.Make(false);
+    modelsAndBands.emplace(data.radioModel, data.freqBand);
+    for (int r = 1; r <= RecordsInUse(data.layout); ++r) {
+      if (data.channel[r].rxFrequency > 0)
+        toneTypes.emplace(data.channel[r].txToneType, data.channel[r].rxToneType);
+    }
+    const std::string list = ChannelListText(data);
+    const ListImport back = ImportChannelList(list, data, false, 0);
+    ASSERT_FALSE(back.refused) << Lines(back) << list;
+    EXPECT_TRUE(back.lines.empty()) << Lines(back);
+    ASSERT_EQ(Describe(back.data), Describe(data)) << list;
+    EXPECT_TRUE(back.data == data);
+  }
+  EXPECT_EQ(toneTypes.size(), 16u);
+  EXPECT_EQ(modelsAndBands.size(), 4u);
+}
+
+TEST(ChannelListRoundTrip, IntoANewDataFileTheSameLayoutChannelsAndEmergencyChannel) {
+  RandomData random(1919);
+  for (int i = 0; i < 100; ++i) {
+    const ProgrammingData data = random.Make(true);
+    const std::string list = ChannelListText(data);
+    const ListImport back = ImportChannelList(list, NewData(data.radioModel), true, 0);
+    ASSERT_FALSE(back.refused) << Lines(back) << list;
+    EXPECT_EQ(back.data.freqBand, data.freqBand);
+    EXPECT_EQ(back.data.layout.groupCount, data.layout.groupCount);
+    for (int g = 1; g <= data.layout.groupCount; ++g)
+      EXPECT_EQ(back.data.layout.channelsInGroup[g], data.layout.channelsInGroup[g]) << g;
+    EXPECT_TRUE(back.data.channel == data.channel) << list;
+    EXPECT_EQ(back.data.emergencyGroup, data.emergencyGroup);
+    EXPECT_EQ(back.data.emergencyChannel, data.emergencyChannel);
+    EXPECT_EQ(back.data.common, NewData().common);
+  }
+}
+
+TEST(ChannelListExport, WritesTheProgrammedChannelsInUseInGroupOrder) {
+  ProgrammingData data = NewData();
+  testing::SetLayout(data, {12, 14});
+  data.channel[3].rxFrequency = 451.125;
+  data.channel[3].txFrequency = 451.125;
+  data.channel[20].rxFrequency = 452.0;
+  data.channel[20].txFrequency = 457.0;
+  data.channel[30].rxFrequency = 453.0;  // beyond the channels in use
+  EXPECT_EQ(ChannelListText(data),
+            std::string(kHeader) +
+                "3,,451.125000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,"
+                "G1 C3 Groups=12/14,,,,\r\n"
+                "20,,452.000000,+,5.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,"
+                "G2 C8,,,,\r\n");
+  data.channel[20].rxFrequency = 452.0025;  // no common step: TStep is left empty
+  EXPECT_NE(ChannelListText(data).find(",Tone->Tone,FM,,,High,G1 C3"), std::string::npos);
+}
+
+TEST(ChannelListImport, RowsWithoutTheCommentFormFillGroups) {
+  struct Case {
+    int rows;
+    int channelsPerGroup;
+    int groups;
+    int size;
+  };
+  const Case cases[] = {
+      {5, 0, 1, 12},   {99, 0, 1, 99},  {100, 0, 2, 50}, {150, 0, 2, 75},  {198, 0, 2, 99},
+      {199, 0, 4, 50}, {200, 0, 4, 50}, {30, 12, 3, 12}, {200, 25, 8, 25}, {13, 99, 1, 99},
+  };
+  for (const Case& c : cases) {
+    const ListImport imported =
+        ImportChannelList(PlainList(c.rows), NewData(), true, c.channelsPerGroup);
+    ASSERT_FALSE(imported.refused) << c.rows << ": " << Lines(imported);
+    const GroupLayout& layout = imported.data.layout;
+    EXPECT_EQ(layout.groupCount, c.groups) << c.rows;
+    for (int g = 1; g <= c.groups; ++g) EXPECT_EQ(layout.channelsInGroup[g], c.size) << c.rows;
+    EXPECT_EQ(imported.data.channel[c.rows].rxFrequency, 451.0 + 0.025 * (c.rows - 1)) << c.rows;
+    EXPECT_EQ(imported.data.channel[c.rows + 1].rxFrequency, 0.0) << c.rows;
+  }
+  // Rows are taken in Location order; --channels-per-group overrides the Comment form.
+  const std::string list =
+      "Frequency,Location,Comment\n451.000,7,G1 C5\n451.025,2,G1 C1\n451.050,5,G1 C2\n";
+  const ListImport refilled = ImportChannelList(list, NewData(), true, 12);
+  ASSERT_FALSE(refilled.refused) << Lines(refilled);
+  EXPECT_EQ(refilled.data.channel[1].rxFrequency, 451.025);
+  EXPECT_EQ(refilled.data.channel[2].rxFrequency, 451.05);
+  EXPECT_EQ(refilled.data.channel[3].rxFrequency, 451.0);
+  const ListImport placed = ImportChannelList(list, NewData(), true, 0);
+  ASSERT_FALSE(placed.refused) << Lines(placed);
+  EXPECT_EQ(placed.data.channel[5].rxFrequency, 451.0);
+}
+
+TEST(ChannelListImport, TheCommentFormPlacesRowsAndWithoutGroupsSizesTheGroupsByTheirRows) {
+  const std::string list =
+      "Frequency,Comment\n"
+      "451.000,G3 C20\n"
+      "451.025,G1 C2 Priority=1\n"
+      "451.050,G1 C3 Emergency=12#\n";
+  const ListImport imported = ImportChannelList(list, NewData(), true, 0);
+  ASSERT_FALSE(imported.refused) << Lines(imported);
+  const GroupLayout& layout = imported.data.layout;
+  EXPECT_EQ(layout.groupCount, 3);
+  EXPECT_EQ(layout.channelsInGroup[1], 12);
+  EXPECT_EQ(layout.channelsInGroup[2], 12);
+  EXPECT_EQ(layout.channelsInGroup[3], 20);
+  EXPECT_EQ(imported.data.channel[44].rxFrequency, 451.0);
+  EXPECT_EQ(imported.data.channel[2].priority, kPriority1);
+  EXPECT_EQ(imported.data.emergencyGroup, 1);
+  EXPECT_EQ(imported.data.emergencyChannel, 3);
+  EXPECT_EQ(imported.data.channel[3].emergencyCode.str().substr(0, 4), "12# ");
+}
+
+TEST(ChannelListImport, AnExistingDataSetKeepsItsModelBandAndCommonData) {
+  ProgrammingData base = NewData(kWm5270);
+  base.freqBand = kVhf;
+  base.common.timeOutTimer = kOn;
+  base.common.txTimeOutTime = 3.5;
+  base.channel[1].rxFrequency = 150.0;
+  base.emergencyGroup = 1;
+  base.emergencyChannel = 1;
+  const ListImport imported =
+      ImportChannelList("Frequency,Comment\n151.000,G1 C5 TXTimer\n", base, false, 0);
+  ASSERT_FALSE(imported.refused) << Lines(imported);
+  EXPECT_EQ(imported.data.radioModel, kWm5270);
+  EXPECT_EQ(imported.data.freqBand, kVhf);
+  EXPECT_EQ(imported.data.common, base.common);
+  EXPECT_EQ(imported.data.channel[1], ChannelRecord{});
+  EXPECT_EQ(imported.data.channel[5].txTimer, kOn);
+  EXPECT_EQ(imported.data.emergencyChannel, 0);
+  // The band of the data set stays: a list of the other band is out of its range.
+  const ListImport uhf = ImportChannelList("Frequency\n451.000\n", base, false, 0);
+  EXPECT_TRUE(uhf.refused);
+  EXPECT_EQ(Lines(uhf), "row 2: Frequency: RX frequency is out of range [138-175] MHz\n");
+}
+
+TEST(ChannelListImport, RefusesAWholeListOnOneLineAndGivesNoData) {
+  std::string tooMany = PlainList(201);
+  std::string binary = std::string(kHeader) + "1,A,451.0\0\x01\x02,\r\n";
+  binary[binary.size() - 6] = '\0';
+  struct Case {
+    std::string list;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"", "is empty"},
+      {"\r\n\r\n", "is empty"},
+      {std::string("\x7f\x45LF\x02\x01\x01\0\0\0", 11), "is not a text file (UTF-8)"},
+      {"Location,Name\n1,A\n", "has no Frequency column in its header line"},
+      {"Location;Frequency\n1;451.000\n",
+       "has no Frequency column in its header line (its fields are separated by semicolons, "
+       "not commas)"},
+      {kHeader, "holds no channel row"},
+      {tooMany, "holds 201 channel rows; a data file holds at most 200 channels"},
+      {"Frequency\n451.000\n151.000\n452.000\n",
+       "row 2 (451.000 MHz) is UHF and row 3 (151.000 MHz) is VHF: a data file holds one band"},
+      {"Frequency,Name\n451.000,\"AB\n",
+       "row 2: a quote out of place (a quoted field is not "
+       "closed, or text follows it)"},
+      {"Frequency\n451.000\n600.000\n",
+       "row 3: Frequency: RX frequency is out of range [402-512] MHz"},
+      {"Frequency,Tone,rToneFreq\n451.000,Tone,69.5\n",
+       "row 2: rToneFreq: \"69.5\" is no CTCSS tone of the radio"},
+      {"Frequency,Comment\n451.000,G1 C1 Priority=1\n451.025,G1 C2 Priority=1\n",
+       "row 3: Comment: Priority=1 is row 2's in group 1"},
+      {"Frequency,Comment\n451.000,G1 C1 EmergencyChannel\n451.025,G2 C2 Emergency=1\n",
+       "row 3: Comment: row 2 is the emergency channel already"},
+      {"Frequency,Comment\n451.000,G1 C1\n451.025,G1 C1\n", "row 3: Comment: G1 C1 is row 2's too"},
+      {"Frequency,Comment\n451.000,G1 C1 Groups=12\n451.025,G2 C1\n",
+       "row 3: Comment: G2 C1 lies beyond the groups 12"},
+      {"Location,Frequency\n4,451.000\n4,451.025\n", "row 3: Location: 4 is row 2's too"},
+      {"Frequency,Comment\n451.000,G1 C1 Groups=99/99/3\n",
+       "the groups 99/99/3 hold 201 channels; a data file holds at most 200"},
+  };
+  for (const Case& c : cases) {
+    const ListImport imported = ImportChannelList(c.list, NewData(), true, 0);
+    EXPECT_TRUE(imported.refused) << c.line;
+    EXPECT_EQ(Lines(imported), c.line + "\n");
+  }
+  const ListImport crowded = ImportChannelList(PlainList(120), NewData(), true, 12);
+  EXPECT_EQ(Lines(crowded),
+            "120 rows do not fit into groups of 12 channels: at most 9 groups and 200 channels\n");
+}
+
+TEST(ChannelListImport, EveryRefusedRowIsSaidOnceAndTheNotesOfTheOthersToo) {
+  const std::string list =
+      "Location,Name,Frequency,Duplex,Offset\n"
+      "1,REPEATER,451.000,,\n"
+      "2,A-B,451.025,,\n"
+      "3,,451.050,duplex,\n"
+      "4,,451.0123,,\n"
+      "5,,451.100,+,0.0011\n"
+      "x,,451.125,,\n";
+  const ListImport imported = ImportChannelList(list, NewData(), true, 0);
+  EXPECT_TRUE(imported.refused);
+  EXPECT_EQ(Lines(imported),
+            "row 2: name REPEATER kept as REP\n"
+            "row 3: Name: \"A-B\" holds \"-\", which the alphabet refuses (0-9, A-Z, *, #)\n"
+            "row 4: Duplex: \"duplex\" is none of \"\", +, -, split, off\n"
+            "row 5: Frequency: 451.0123 lies on no channel step (2.5, 5, 6.25, 12.5 or 25 kHz)\n"
+            "row 6: Offset: the TX frequency 451.101100 lies on no channel step (2.5, 5, 6.25, "
+            "12.5 or 25 kHz)\n"
+            "row 7: Location: \"x\" is no memory number\n");
+}
+
+}  // namespace
+}  // namespace veldaru
