@@ -26,4 +26,7 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ make cmake pkg-config libncurses-dev libcups2-dev libcsv-dev)
 # The print tests run a spooler of their own (cups-daemon) with a queue on cups' socket
 # backend.
-TEST_PACKAGES=(libgtest-dev libgmock-dev tmux clang libclang-rt-14-dev cups-daemon cups)
+# The installation check lints the manual pages (mandoc, man-db) and the package
+# (lintian), which CPack makes with dpkg-shlibdeps (dpkg-dev) and file.
+TEST_PACKAGES=(libgtest-dev libgmock-dev tmux clang libclang-rt-14-dev cups-daemon cups
+  mandoc man-db lintian dpkg-dev file)

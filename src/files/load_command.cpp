@@ -6,6 +6,7 @@
 #include "files/data_file_io.h"
 #include "files/file_alerts.h"
 #include "files/file_commands.h"
+#include "files/unsaved_data.h"
 #include "programming/programming_data.h"
 #include "ui/toolkit.h"
 
@@ -55,6 +56,7 @@ void LoadDataFile() {
     case kDataFileLoaded:
       ResetAllChannels(programmingData, working);  // the position: group 1, channel 1
       programmingData = read.parsed.data;
+      NoteDataKept(programmingData);
       return;
     case kDataFileNotThisRadio:
       ShowAlert(NotThisRadioAlert());

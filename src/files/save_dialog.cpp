@@ -11,6 +11,7 @@
 #include "files/file_alerts.h"
 #include "files/file_commands.h"
 #include "files/file_names.h"
+#include "files/unsaved_data.h"
 #include "platform/files.h"
 #include "programming/programming_data.h"
 #include "ui/toolkit.h"
@@ -48,6 +49,7 @@ void WriteUnderFileName() {
   ShowWaitWindow("....Saving....", "Please Wait", "< ESC : Abort >");
   const DataFileSave save = SaveDataFileTo(working.fileName, programmingData, EscPressed);
   CloseWaitWindow();
+  if (save.status == kSaved) NoteDataKept(programmingData);
   if (save.status == kSaveFailed) {
     working.ioFailed = 1;
     ShowAlert(SaveErrorAlert(save.file.kind));

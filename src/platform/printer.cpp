@@ -5,8 +5,11 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <functional>
 
 namespace veldaru {
 
@@ -45,25 +48,69 @@ class NoSigpipe {
   sigset_t old_;
 };
 
-// How long the printer check waits for the spooler to answer.
-constexpr int kConnectMs = 30000;
+// How long the spooler may take to answer at each step (connecting, each request, each
+// piece of the document) before the printer fault; a spooler on this machine answers at
+// once, one on a network within a few seconds.
+constexpr auto kAnswerTime = std::chrono::seconds(5);
+// How often a wait for the spooler looks whether to give up.
+constexpr double kLookSeconds = 0.1;
+constexpr auto kConnectSlice = std::chrono::milliseconds(250);
 
-http_t* ConnectToSpooler() {
-  return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMs,
-                      nullptr);
+using Clock = std::chrono::steady_clock;
+
+// What a wait for the spooler asks, every kLookSeconds: whether the time is up, or the
+// user gave up (Esc while the printer check waits).
+class Patience {
+ public:
+  explicit Patience(std::function<bool()> giveUp) : giveUp_(std::move(giveUp)) { Renew(); }
+  void Renew() { deadline_ = Clock::now() + kAnswerTime; }
+  void StopAskingTheUser() { giveUp_ = nullptr; }
+  Clock::duration Left() const { return deadline_ - Clock::now(); }
+  // True while the wait is to go on.
+  bool WaitOn() const {
+    if (giveUp_ && giveUp_()) return false;
+    return Clock::now() < deadline_;
+  }
+  static int KeepWaiting(http_t*, void* patience) {
+    return static_cast<Patience*>(patience)->WaitOn() ? 1 : 0;
+  }
+
+ private:
+  std::function<bool()> giveUp_;
+  Clock::time_point deadline_;
+};
+
+// A connection to the spooler whose waits ask patience. The connection is tried in short
+// slices, so that patience is asked while a server that does not answer is waited for;
+// one refused at once (no spooler there) is not tried again.
+http_t* ConnectToSpooler(Patience& patience) {
+  for (;;) {
+    const auto slice =
+        std::max(std::chrono::milliseconds(1),
+                 std::min(kConnectSlice,
+                          std::chrono::duration_cast<std::chrono::milliseconds>(patience.Left())));
+    const auto start = Clock::now();
+    if (http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
+                                    1, static_cast<int>(slice.count()), nullptr)) {
+      httpSetTimeout(http, kLookSeconds, Patience::KeepWaiting, &patience);
+      return http;
+    }
+    if (Clock::now() - start < slice / 2 || !patience.WaitOn()) return nullptr;
+  }
 }
 
 // A queue on the spooler. The job is created by the printer check and its document
 // streamed to the spooler as it is sent; the spooler prints it when it is finished.
 class SpoolerJob : public PrintJob {
  public:
-  SpoolerJob(http_t* http, std::string queue, int job)
-      : http_(http), queue_(std::move(queue)), job_(job) {}
+  SpoolerJob(std::unique_ptr<Patience> patience, http_t* http, std::string queue, int job)
+      : patience_(std::move(patience)), http_(http), queue_(std::move(queue)), job_(job) {}
   ~SpoolerJob() override {
     httpClose(http_);
     if (finished_) return;
     // The connection was in the middle of the document; the cancel goes on a fresh one.
-    if (http_t* http = ConnectToSpooler()) {
+    Patience patience(nullptr);
+    if (http_t* http = ConnectToSpooler(patience)) {
       cupsCancelJob2(http, queue_.c_str(), job_, 0);
       httpClose(http);
     }
@@ -71,14 +118,20 @@ class SpoolerJob : public PrintJob {
   SpoolerJob(const SpoolerJob&) = delete;
   SpoolerJob& operator=(const SpoolerJob&) = delete;
 
+  // The report as plain text: a raw queue passes it on as it is, a driverless one has it
+  // converted by the spooler's filters.
   bool StartDocument(const std::string& title) {
     const NoSigpipe guard;
-    return cupsStartDocument(http_, queue_.c_str(), job_, title.c_str(), CUPS_FORMAT_RAW, 1) ==
+    patience_->Renew();
+    return cupsStartDocument(http_, queue_.c_str(), job_, title.c_str(), CUPS_FORMAT_TEXT, 1) ==
            HTTP_STATUS_CONTINUE;
   }
+  // The printer check is over: from now on only the time limit ends a wait.
+  void Checked() { patience_->StopAskingTheUser(); }
   bool Send(std::string_view bytes) override {
     if (failed_) return false;
     const NoSigpipe guard;
+    patience_->Renew();
     failed_ = cupsWriteRequestData(http_, bytes.data(), bytes.size()) != HTTP_STATUS_CONTINUE;
     return !failed_;
   }
@@ -86,10 +139,12 @@ class SpoolerJob : public PrintJob {
     if (failed_ || finished_) return false;
     finished_ = true;
     const NoSigpipe guard;
+    patience_->Renew();
     return cupsFinishDocument(http_, queue_.c_str()) <= IPP_STATUS_OK_CONFLICTING;
   }
 
  private:
+  std::unique_ptr<Patience> patience_;  // asked by every wait on http_
   http_t* http_;
   std::string queue_;
   int job_;
@@ -97,8 +152,18 @@ class SpoolerJob : public PrintJob {
   bool finished_ = false;
 };
 
+// True when the spooler answers a request on http, whose waits are bounded. The lookup
+// of a destination below falls back, when its request fails, on connections of the
+// library's own whose waits are not: it is made only of a spooler that answers.
+bool SpoolerAnswers(http_t* http) {
+  ipp_t* response = cupsDoRequest(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+  ippDelete(response);
+  return response != nullptr;
+}
+
 // The destination's queue name when it is there and ready for a job; empty otherwise.
 std::string ReadyQueue(http_t* http, const std::string& destination) {
+  if (!SpoolerAnswers(http)) return {};
   std::string name = destination;
   std::string instance;
   if (const auto slash = name.find('/'); slash != std::string::npos) {
@@ -119,17 +184,21 @@ std::string ReadyQueue(http_t* http, const std::string& destination) {
 }
 
 std::unique_ptr<PrintJob> StartSpoolerJob(const std::string& destination, const std::string& title,
-                                          std::string_view firstBytes) {
-  http_t* http = ConnectToSpooler();
+                                          std::string_view firstBytes,
+                                          const std::function<bool()>& giveUp) {
+  auto patience = std::make_unique<Patience>(giveUp);
+  http_t* http = ConnectToSpooler(*patience);
   if (http == nullptr) return nullptr;
   const std::string queue = ReadyQueue(http, destination);
+  patience->Renew();
   const int id = queue.empty() ? 0 : cupsCreateJob(http, queue.c_str(), title.c_str(), 0, nullptr);
   if (id == 0) {
     httpClose(http);
     return nullptr;
   }
-  auto job = std::make_unique<SpoolerJob>(http, queue, id);
+  auto job = std::make_unique<SpoolerJob>(std::move(patience), http, queue, id);
   if (!job->StartDocument(title) || !job->Send(firstBytes)) return nullptr;
+  job->Checked();
   return job;
 }
 
@@ -182,11 +251,12 @@ const std::string& SelectedPrinter() {
 }
 
 std::unique_ptr<PrintJob> StartPrintJob(const std::string& destination, const std::string& title,
-                                        std::string_view firstBytes) {
+                                        std::string_view firstBytes,
+                                        const std::function<bool()>& giveUp) {
   if (destination.starts_with(kPrinterFilePrefix)) {
     return StartFileJob(destination.substr(kPrinterFilePrefix.size()), firstBytes);
   }
-  return StartSpoolerJob(destination, title, firstBytes);
+  return StartSpoolerJob(destination, title, firstBytes, giveUp);
 }
 
 }  // namespace veldaru

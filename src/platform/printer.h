@@ -1,7 +1,8 @@
-// The printer: the system's print spooler (CUPS), or a file. A report goes as one raw
-// job of the bytes sent, handed to the spooler when it is finished.
+// The printer: the system's print spooler (CUPS), or a file. A report goes as one job of
+// plain text (text/plain) of the bytes sent, handed to the spooler when it is finished.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,8 +30,11 @@ class PrintJob {
 
 // The printer check: the destination exists, the server answers, the printer is neither
 // stopped nor refusing jobs, it takes a job and firstBytes reach it. Nothing when any of
-// that fails, and then nothing is printed: the printer fault. title names the job.
+// that fails, and then nothing is printed: the printer fault. title names the job. The
+// spooler has a few seconds to answer at each step; giveUp, when given, is asked while
+// the check waits for it, and true ends the check as a failure.
 std::unique_ptr<PrintJob> StartPrintJob(const std::string& destination, const std::string& title,
-                                        std::string_view firstBytes);
+                                        std::string_view firstBytes,
+                                        const std::function<bool()>& giveUp = {});
 
 }  // namespace veldaru

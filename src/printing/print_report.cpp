@@ -33,7 +33,15 @@ void PrintReport() {
   working.ioFailed = 0;
   ShowWaitWindow("....Checking....", kPleaseWait, "");
   const std::vector<std::string> sections = ReportSections(programmingData);
-  const std::unique_ptr<PrintJob> job = StartPrintJob(SelectedPrinter(), kJobTitle, sections[0]);
+  // Esc while the check waits for the spooler gives up printing without the fault.
+  bool escPressed = false;
+  const std::unique_ptr<PrintJob> job =
+      StartPrintJob(SelectedPrinter(), kJobTitle, sections[0],
+                    [&escPressed] { return escPressed = escPressed || EscPressed(); });
+  if (!job && escPressed) {
+    CloseWaitWindow();
+    return;
+  }
   if (!job) {
     ShowPrinterFault();
     return;

@@ -9,9 +9,11 @@
 #include <iostream>
 
 #include "channel_lists/channel_list_commands.h"
+#include "files/unsaved_data.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "printing/report_command.h"
+#include "programming/programming_data.h"
 #include "shell/start_up.h"
 #include "shell/transfer_signals.h"
 #include "ui/printable.h"
@@ -34,6 +36,17 @@ void NameThePorts(const CommandLine& line) {
   Com2Named = PortDeviceNamed(line.Value("--com2"), "VELDARU_COM2");
 }
 
+// The terminal of the program run while it runs.
+ui::TerminalBackend* runningTerminal = nullptr;
+
+// Leaving the program run, however it was left but by a crash: the terminal given back,
+// then the data left unsaved kept, with one line that says where.
+void CloseTerminalKeepingData() {
+  runningTerminal->Stop();
+  const std::string said = KeepDataOnLeaving(programmingData);
+  if (!said.empty()) std::fprintf(stderr, "%s\n", ui::PrintableText(said).c_str());
+}
+
 // The program on the terminal.
 int RunProgram(const CommandLine& line) {
   SelectPrinter(line.Value("--printer"));
@@ -53,11 +66,14 @@ int RunProgram(const CommandLine& line) {
     return 1;
   }
   // A stop signal, a closed terminal or the choice to leave at the too-small notice end
-  // the program wherever it waits for input; the terminal back end gives the terminal
-  // back on the way out.
-  ui::SetStopHandler([] { std::exit(ui::TerminalStopStatus()); });
+  // the program wherever it waits for input.
+  runningTerminal = terminal.get();
+  ui::SetStopHandler([] {
+    CloseTerminalKeepingData();
+    std::exit(ui::TerminalStopStatus());
+  });
   const int status = Main(*terminal, [] { return ui::TerminalStopRequested(); });
-  terminal->Stop();
+  CloseTerminalKeepingData();
   return status == kExitStopped ? ui::TerminalStopStatus() : status;
 }
 

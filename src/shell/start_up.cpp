@@ -6,6 +6,7 @@
 #include "files/display_config.h"
 #include "files/file_alerts.h"
 #include "files/file_commands.h"
+#include "files/unsaved_data.h"
 #include "platform/files.h"
 #include "programming/alert.h"
 #include "shell/menu_bar.h"
@@ -130,6 +131,7 @@ int Main(ui::Backend& backend, const StopRequest& stopRequested) {
   ProbePorts(PortState, Com1Device, Com2Device);
   working.SelectedPort = SelectedPortOf(PortState);
   ResetProgrammingData(programmingData, working);
+  NoteDataKept(programmingData);
   ui::MenuInitialise();
   ui::InitWindows();
   ui::MouseShowCursor();

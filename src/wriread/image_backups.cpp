@@ -1,15 +1,11 @@
 #include "wriread/image_backups.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 #include "files/command_files.h"
+#include "files/unsaved_data.h"
 #include "platform/files.h"
+#include "platform/state_files.h"
 #include "programming/programming_data.h"
 
 namespace veldaru {
@@ -20,44 +16,18 @@ constexpr std::string_view kImageExtension = ".img";
 // How many images one second's name may take.
 constexpr int kNamesASecond = 10000;
 
-// Every missing folder of path, each for the user only.
-bool MakeDirectories(const std::string& path, std::string& why) {
-  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    const std::string part = path.substr(0, slash);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-      why = part + ": " + std::strerror(errno);
-      return false;
-    }
-    if (slash == std::string::npos) break;
-  }
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    why = path + ": not a directory";
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string BackupDirectory(const char* xdgStateHome, const char* home) {
-  if (xdgStateHome != nullptr && xdgStateHome[0] == '/') {
-    return std::string(xdgStateHome) + "/veldaru/images";
-  }
-  if (home != nullptr && home[0] == '/') return std::string(home) + "/.local/state/veldaru/images";
-  return "";
+  return StateDirectory(xdgStateHome, home, "images");
 }
 
 std::string BackupDirectory() {
-  return BackupDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  return StateDirectory("images");
 }
 
 std::string BackupName(std::time_t when, const char* direction, int radioModel, int freqBand) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H-%M-%S", &local);
-  return std::string(stamp) + "-" + direction + "-" + ModelName(radioModel) + "-" +
+  return TimeStamp(when) + "-" + direction + "-" + ModelName(radioModel) + "-" +
          (freqBand == kVhf ? "VHF" : "UHF") + std::string(kImageExtension);
 }
 
@@ -92,28 +62,33 @@ KeptImage KeepTransferImage(const RadioImage& image, const char* direction, int 
 }
 
 std::vector<std::string> KeptImages(const std::string& directory) {
-  FileList list = ListFilesByExtension(directory, kImageExtension, 1 << 20);
-  // By name without the extension, so that "...-2.img" comes after the image it follows.
-  const auto stem = [](const std::string& name) {
-    return std::string_view(name).substr(0, name.size() - kImageExtension.size());
-  };
-  std::sort(list.names.begin(), list.names.end(),
-            [&stem](const std::string& a, const std::string& b) { return stem(a) > stem(b); });
-  for (std::string& name : list.names) name = directory + "/" + name;
-  return list.names;
+  return KeptFiles(directory, kImageExtension);
 }
 
-int BackupsCommand(std::ostream& out, std::ostream& err) {
-  const std::string directory = BackupDirectory();
-  const FileList list = ListFilesByExtension(directory, kImageExtension, 1);
+namespace {
+
+// The files of one kind kept in directory, newest first, or a line saying there are none
+// (none + directory). False when the directory cannot be read.
+bool ListKept(const std::string& directory, std::string_view extension, const char* none,
+              std::ostream& out, std::ostream& err) {
+  const FileList list = ListFilesByExtension(directory, extension, 1);
   if (!list.result.ok() && list.result.kind != kFileNotFound) {
     Say(err, directory, "cannot be read: " + FileProblem(list.result));
-    return 1;
+    return false;
   }
-  const std::vector<std::string> images = KeptImages(directory);
-  if (images.empty()) out << "No images kept in " << directory << "\n";
-  for (const std::string& path : images) out << path << "\n";
-  return 0;
+  const std::vector<std::string> kept = KeptFiles(directory, extension);
+  if (kept.empty()) out << none << directory << "\n";
+  for (const std::string& path : kept) out << path << "\n";
+  return true;
+}
+
+}  // namespace
+
+int BackupsCommand(std::ostream& out, std::ostream& err) {
+  const bool images = ListKept(BackupDirectory(), kImageExtension, "No images kept in ", out, err);
+  const bool unsaved =
+      ListKept(UnsavedDirectory(), kUnsavedDataExtension, "No unsaved changes kept in ", out, err);
+  return images && unsaved ? 0 : 1;
 }
 
 }  // namespace veldaru

@@ -44,8 +44,8 @@ KeptImage KeepTransferImage(const RadioImage& image, const char* direction, int 
 // The images kept in directory, newest first, as full paths.
 std::vector<std::string> KeptImages(const std::string& directory);
 
-// `veldaru backups`: the kept images, newest first, one a line. 0, or 1 when the
-// directory cannot be read.
+// `veldaru backups`: the kept images, newest first, one a line, then the data left
+// unsaved (files/unsaved_data.h) the same way. 0, or 1 when a directory cannot be read.
 int BackupsCommand(std::ostream& out, std::ostream& err);
 
 }  // namespace veldaru

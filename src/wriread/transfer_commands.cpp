@@ -5,6 +5,7 @@
 
 #include "dialogs/alerts.h"
 #include "dialogs/dialog_helpers.h"
+#include "files/unsaved_data.h"
 #include "programming/programming_data.h"
 #include "ui/toolkit.h"
 #include "wriread/data_check.h"
@@ -154,6 +155,7 @@ void ReadRadio(OpenedPort& port) {
       port.device.reset();
       const DecodedImage decoded = DecodePass(pass);
       programmingData = decoded.data;
+      NoteDataKept(programmingData);
       working.ReferenceStep = decoded.referenceStep;
       working.currentGroup = 1;
       working.currentGroupChannel = 1;

@@ -10,6 +10,7 @@
 #include "file_screen_fixture.h"
 #include "files/data_file.h"
 #include "files/file_commands.h"
+#include "files/unsaved_data.h"
 #include "support/screen_case.h"
 
 namespace veldaru {
@@ -112,6 +113,7 @@ TEST_F(LoadCommandTest, LoadsTheFileChosen) {
     EXPECT_FALSE(RunUntilInputWait(LoadDataFile));
     EXPECT_EQ(working.fileName, c.name);
     EXPECT_EQ(programmingData, c.data);
+    EXPECT_FALSE(DataDiffersFromKept(programmingData));  // loaded is not unsaved
     EXPECT_EQ(working.currentGroup, 1);
     EXPECT_EQ(working.currentGroupChannel, 1);
     EXPECT_EQ(working.currentChannel, 1);

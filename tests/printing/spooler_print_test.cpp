@@ -273,6 +273,14 @@ class SpoolerPrintTest : public FileScreenTest {
     spooler_.reset();
     FileScreenTest::TearDown();
   }
+  std::vector<std::string> JobFormats() {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    std::vector<std::string> formats;
+    for (int i = 0; i < count; ++i) formats.push_back(jobs[i].format);
+    cupsFreeJobs(count, jobs);
+    return formats;
+  }
   int JobsOnTheSpooler() {
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
@@ -297,6 +305,9 @@ TEST_F(SpoolerPrintTest, TheReportReachesThePrinter) {
                      << spooler_->Log();
     EXPECT_EQ(*job, ReportText(programmingData)) << destination;
   }
+  // Sent as plain text, which the raw queue passed on as it came.
+  const std::vector<std::string> formats = JobFormats();
+  EXPECT_EQ(formats, (std::vector<std::string>{"text/plain", "text/plain"}));
 }
 
 TEST_F(SpoolerPrintTest, AStoppedRefusingOrMissingQueueIsAPrinterFaultWithNothingPrinted) {
@@ -320,6 +331,56 @@ TEST_F(SpoolerPrintTest, ASpoolerThatDoesNotAnswerIsAPrinterFault) {
   EXPECT_EQ(working.ioFailed, 1);
   cupsSetServer(spooler_->socket().c_str());
   EXPECT_EQ(JobsOnTheSpooler(), 0);
+}
+
+// A server that takes the connection and never answers: a socket that is listened on and
+// never accepted.
+class SilentSpooler {
+ public:
+  explicit SilentSpooler(const std::string& path) : path_(path) {
+    fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path_.copy(address.sun_path, sizeof address.sun_path - 1);
+    listening_ = fd_ >= 0 &&
+                 bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                 listen(fd_, 8) == 0;
+  }
+  ~SilentSpooler() {
+    if (fd_ >= 0) close(fd_);
+    unlink(path_.c_str());
+  }
+  SilentSpooler(const SilentSpooler&) = delete;
+  SilentSpooler& operator=(const SilentSpooler&) = delete;
+  bool listening() const { return listening_; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool listening_ = false;
+};
+
+// The check waits a few seconds for a spooler that does not answer, then it is the
+// printer fault; Esc while it waits ends the wait with nothing printed and no fault.
+TEST_F(SpoolerPrintTest, ASpoolerThatNeverAnswersIsAPrinterFaultUnlessEscEndsTheWait) {
+  SilentSpooler silent(dir.Path("silent.sock"));
+  ASSERT_TRUE(silent.listening());
+  cupsSetServer(dir.Path("silent.sock").c_str());
+  SelectPrinter("report");
+  ASSERT_TRUE(RunUntilInputWait(PrintReport));
+  EXPECT_EQ(RowOf("Printer fault"), 6);
+  EXPECT_EQ(working.ioFailed, 1);
+
+  working.ioFailed = 0;
+  StartHeadless();
+  Keys("Esc");
+  EXPECT_FALSE(RunUntilInputWait(PrintReport));
+  EXPECT_FALSE(Shows("Printer fault"));
+  EXPECT_FALSE(Shows("Checking"));
+  EXPECT_EQ(working.ioFailed, 0);
+  cupsSetServer(spooler_->socket().c_str());
+  EXPECT_EQ(JobsOnTheSpooler(), 0);
+  EXPECT_EQ(listener_.Connections(), 0);
 }
 
 }  // namespace

@@ -136,6 +136,33 @@ TEST_F(StartUpTest, DisplayModeKeptInDisplayCfg) {
   }
 }
 
+// NO_COLOR asks for no colour: without DISPLAY.CFG the box offers Monochrome first; a
+// mode the user chose and kept there still counts.
+TEST_F(StartUpTest, NoColourWithoutDisplayCfgOffersMonochrome) {
+  const char* before = std::getenv("NO_COLOR");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("NO_COLOR", "1", 1);
+  {
+    InTempDirectory fresh;
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(OpeningButtons(), (std::vector<std::string>{"Monochrome", "Color"}));
+    EXPECT_TRUE(Headless().Monochrome());
+    ASSERT_TRUE(Start({"Enter"}));
+    EXPECT_TRUE(fresh.dir().Entries().empty());
+  }
+  {
+    InTempDirectory fresh;
+    fresh.dir().Put("DISPLAY.CFG", "-1 \r\n");
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(OpeningButtons(), (std::vector<std::string>{"Color", "Monochrome"}));
+  }
+  if (before != nullptr) {
+    setenv("NO_COLOR", saved.c_str(), 1);
+  } else {
+    unsetenv("NO_COLOR");
+  }
+}
+
 TEST_F(StartUpTest, DisplayCfgInAnyLetterCase) {
   here.dir().Put("display.cfg", "-1 \r\n");
   ASSERT_TRUE(Start({"Enter"}));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/temp_directory.h"
+#include "files/unsaved_data.h"
 #include "platform/tick_clock.h"
 #include "ui/headless/headless.h"
 #include "ui/toolkit.h"
@@ -218,6 +219,7 @@ TEST_F(TransferCommandTest, AReadReplacesTheDataWithTheRadiosAndRingsTheBell) {
   EXPECT_EQ(programmingData.channel[1].txFrequency, 155.0);
   EXPECT_EQ(programmingData.channel[5].rxFrequency, 160.0);
   EXPECT_EQ(working.ReferenceStep, 5.0);
+  EXPECT_FALSE(DataDiffersFromKept(programmingData));  // read is not unsaved
   EXPECT_EQ(working.currentGroup, 1);
   EXPECT_EQ(Headless().Bells(), 1);
   EXPECT_EQ(KeptBytes(), std::vector<std::string>{dir.Get("radio.img")});
