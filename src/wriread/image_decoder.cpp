@@ -31,16 +31,23 @@ double StepOfWord(int word) {
   return step;
 }
 
-// The character of a DTMF code; nothing for a code above 15.
-void AppendCodeCharacter(std::string& text, int code) {
-  static constexpr char kCharacters[] = " 123456789ABCD*#";
-  if (code >= 0 && code <= 15) text += kCharacters[code];
-}
-
-std::string CodeText(const ImageBlock& first, const ImageBlock& second) {
+// The text of a code of `length` characters held in two blocks. "0" and a blank are the
+// same code 0 on the wire: within the length it is the digit 0, past it a blank. A code
+// above 15 has no character and is left out.
+std::string CodeText(const ImageBlock& first, const ImageBlock& second, int length) {
+  static constexpr char kCharacters[] = "0123456789ABCD*#";
   std::string text;
-  for (const std::uint8_t code : first) AppendCodeCharacter(text, code);
-  for (const std::uint8_t code : second) AppendCodeCharacter(text, code);
+  int position = 0;
+  for (const ImageBlock* block : {&first, &second}) {
+    for (const std::uint8_t code : *block) {
+      if (code == 0 && position >= length) {
+        text += ' ';
+      } else if (code <= 15) {
+        text += kCharacters[code];
+      }
+      ++position;
+    }
+  }
   return text;
 }
 
@@ -156,12 +163,13 @@ ProgrammingData DecodeImage(const RadioImage& image, double& referenceStep) {
     data.emergencyGroup = static_cast<Int16>(PositionOfRecord(layout, emergencyRecord).group);
   }
 
-  common.aniCode =
-      CodeText(BlockOfImage(image, kAniCodeBlock), BlockOfImage(image, kAniCodeBlock + 1));
+  const ImageBlock lengths = BlockOfImage(image, kCodeLengthBlock);
+  common.aniCode = CodeText(BlockOfImage(image, kAniCodeBlock),
+                            BlockOfImage(image, kAniCodeBlock + 1), lengths[10]);
   if (data.emergencyChannel != 0) {
     ChannelRecord& channel = data.channel[data.emergencyChannel];
     channel.emergencyCode = CodeText(BlockOfImage(image, kEmergencyCodeBlock),
-                                     BlockOfImage(image, kEmergencyCodeBlock + 1));
+                                     BlockOfImage(image, kEmergencyCodeBlock + 1), lengths[11]);
     channel.aniEmergency = kEmergency;
   }
 
