@@ -5,6 +5,7 @@
 
 #include "programming/decimal_text.h"
 #include "programming/frequency.h"
+#include "programming/radio_models.h"
 #include "programming/value_tables.h"
 #include "ui/printable.h"
 #include "wriread/command_support.h"
@@ -47,7 +48,7 @@ void CompareCommon(const ProgrammingData& a, const ProgrammingData& b,
                    std::vector<Difference>& out) {
   const Collector d{out, "Common Data"};
   d("Radio Model", ModelName(a.radioModel), ModelName(b.radioModel));
-  d("Freq.Band", a.freqBand == kVhf ? "VHF" : "UHF", b.freqBand == kVhf ? "VHF" : "UHF");
+  d("Freq.Band", BandName(a.freqBand), BandName(b.freqBand));
   const CommonData& x = a.common;
   const CommonData& y = b.common;
   d("Battery Save Timer", Value(kOffOnList, x.batterySaveTimer),
@@ -136,7 +137,7 @@ void CompareChannels(const ProgrammingData& a, const ProgrammingData& b,
 std::optional<ProgrammingData> LoadSide(const std::string& path, std::ostream& err) {
   const FileContents contents = ReadWholeFile(path, kImageBytes + 1);
   if (contents.result.ok() && contents.bytes.size() == static_cast<std::size_t>(kImageBytes) &&
-      contents.bytes.rfind("ZQ118", 0) != 0 && contents.bytes.rfind("WM5270", 0) != 0) {
+      !StartsWithModelMarker(contents.bytes)) {
     RadioImage image;
     std::memcpy(image.data(), contents.bytes.data(), image.size());
     return DecodePass(FramePass(image)).data;

@@ -8,6 +8,7 @@
 
 #include "programming/decimal_text.h"
 #include "programming/frequency.h"
+#include "programming/radio_models.h"
 #include "programming/value_tables.h"
 #include "wriread/frames.h"
 #include "wriread/radio_image.h"
@@ -126,10 +127,9 @@ ProgrammingData DecodeImage(const RadioImage& image, double& referenceStep) {
   }
   common.scanResumeTime = header[8] / 10.0;
   common.priChDelayTime = header[11] / 10.0;
-  // The model and band code: 90h ZQ118 VHF, 91h ZQ118 UHF, 98h WM5270 VHF, else WM5270 UHF.
-  const int code = header[14];
-  data.radioModel = (code == 0x90 || code == 0x91) ? kZq118 : kWm5270;
-  data.freqBand = (code == 0x90 || code == 0x98) ? kVhf : kUhf;
+  const ModelAndBand model = ModelOfImageCode(header[14]);
+  data.radioModel = model.radioModel;
+  data.freqBand = model.freqBand;
 
   common.ctcssReverseBurst = BlockOfImage(image, kReverseBurstBlock)[0] == 0x02 ? kOff : kOn;
 

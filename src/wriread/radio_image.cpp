@@ -6,6 +6,7 @@
 #include <string>
 
 #include "programming/decimal_text.h"
+#include "programming/radio_models.h"
 #include "programming/value_tables.h"
 
 namespace veldaru {
@@ -206,8 +207,7 @@ ImageBlock ImageBuilder::BuildImageBlock(int block) {
     d[9] = 0x06;
     if (common.dualWatchPause == kBusyChannelPause)
       d[11] = LowByte(Cint(common.priChDelayTime * 10));
-    const bool uhf = data_.freqBand == kUhf;
-    d[14] = data_.radioModel == kZq118 ? (uhf ? 0x91 : 0x90) : (uhf ? 0x99 : 0x98);
+    d[14] = ImageCode(data_.radioModel, data_.freqBand);
     d[15] = 0xAA;
   } else if (block == kReverseBurstBlock) {
     d[0] = common.ctcssReverseBurst == kOn ? 0x03 : 0x02;
