@@ -93,7 +93,8 @@ void CompareLayout(const GroupLayout& a, const GroupLayout& b, std::vector<Diffe
 std::vector<std::pair<std::string, std::string>> ChannelFields(const ProgrammingData& data,
                                                                int record) {
   const ChannelRecord& c = data.channel[record];
-  const bool emergency = c.aniEmergency == kEmergency;
+  // The emergency channel's code is sent whatever its ANI/Emergency setting.
+  const bool emergency = c.aniEmergency == kEmergency || data.emergencyChannel == record;
   return {
       {"RX Frequency", FormatFrequency(c.rxFrequency)},
       {"RX Tone Type", Value(kToneTypeList, c.rxToneType)},

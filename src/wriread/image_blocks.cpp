@@ -234,8 +234,8 @@ double StepOfField(const ImageBlock& d, int at, double referenceStep) {
   return r == 0 ? 0.0 : kReferenceOscillatorKhz / r;
 }
 
-// The DCS word's high byte (plus 80h for DCS INVERT) and its low byte; 00h 00h without
-// DCS.
+// A squelch tone: a CTCSS tone's index, or a DCS word's high byte (plus 80h for DCS
+// INVERT) and its low byte; 00h bytes without a tone.
 void PutTone(ImageBlock& d, int toneType, int tone) {
   if (toneType == kCtcss) d[kCtcssTone] = LowByte(tone);
   if (toneType != kDcsInvert && toneType != kDcsNonInvert) return;

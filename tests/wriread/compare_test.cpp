@@ -183,6 +183,16 @@ TEST(CompareCommand, TellsEveryDifferenceTheRadioWouldReceive) {
        },
        kCompareDifferent,
        {"Group 1 Channel 2, Emergency Code: 5 -> 50", "1 difference."}},
+      {"the code of an emergency channel set to ANI, beside another difference",
+       [] {
+         ProgrammingData d = Signalling();
+         d.channel[2].aniEmergency = kAni;
+         d.channel[2].emergencyCode = "6";
+         return WriteDataFile(d);
+       },
+       kCompareDifferent,
+       {"Group 1 Channel 2, ANI/Emergency: EMERGENCY -> ANI",
+        "Group 1 Channel 2, Emergency Code: 5 -> 6", "2 differences."}},
       {"TX low power on a WM5270",
        [] {
          ProgrammingData d = Signalling();
