@@ -29,6 +29,13 @@ std::string Tenths(double x) {
   return DecimalText(x);
 }
 
+// A reference step as the candidate steps are named: "2.5 kHz", "5.0 kHz", "6.25 kHz".
+std::string StepText(double kHz) {
+  std::string text = DecimalText(kHz);
+  if (text.find('.') == std::string::npos) text += ".0";
+  return text + " kHz";
+}
+
 std::string Number(int x) {
   return std::to_string(x);
 }
@@ -145,11 +152,13 @@ struct Side {
   ProgrammingData data;
   std::optional<RadioImage> image;
   RadioImage held{};
+  double referenceStep = 0.0;  // the step the image's header names
 };
 
 Side SideOfImage(const RadioImage& image) {
   const DecodedImage decoded = DecodePass(FramePass(image));
-  return {decoded.data, image, EncodeImage(decoded.data, decoded.referenceStep)};
+  return {decoded.data, image, EncodeImage(decoded.data, decoded.referenceStep),
+          decoded.referenceStep};
 }
 
 Side SideOfData(const ProgrammingData& data) {
@@ -222,6 +231,9 @@ int CompareCommand(const std::string& first, const std::string& second, std::ost
   if (!b) return kCompareTrouble;
   std::vector<Difference> differences = CompareProgrammingData(a->data, b->data);
   if (a->image && b->image) {
+    // The step every frequency is counted in: a field of no screen, but of every divider.
+    Collector{differences, "Common Data"}("Reference Step", StepText(a->referenceStep),
+                                          StepText(b->referenceStep));
     const std::vector<Difference> bytes =
         CompareImageBytes(*a->image, *b->image, a->held, b->held, !differences.empty());
     differences.insert(differences.end(), bytes.begin(), bytes.end());

@@ -231,6 +231,13 @@ TEST(CompareCommand, TellsEveryDifferenceTheRadioWouldReceive) {
        kCompareDifferent,
        {"Common Data, Battery Save Timer: OFF -> ON", "Memory image block 1, byte 5: 00 -> 63",
         "2 differences."}},
+      {"the same frequencies counted in another step",
+       [] {
+         const RadioImage image = EncodeImage(Signalling(), 5.0);
+         return std::string(image.begin(), image.end());
+       },
+       kCompareDifferent,
+       {"Common Data, Reference Step: 6.25 kHz -> 5.0 kHz", "1 difference."}},
       {"an image byte that no field holds",
        [] {
          std::string image = ImageFile(Signalling());
