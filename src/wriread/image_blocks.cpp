@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -26,28 +27,25 @@ std::int64_t Cint(double x) {
   return CheckedToInteger(std::nearbyint(x)).value_or(0);
 }
 
-// A setting that one bit of a flags byte carries: the bit is set when the setting holds
-// the value. Decoding first clears each setting to 1 (OFF), then sets the value of every
-// bit set, in the order of the table.
-template <typename Record>
+// A channel setting that one bit of a flags byte carries: the bit is set when the setting
+// holds the value. Decoding first clears each setting to 1 (OFF), then sets the value of
+// every bit set, in the order of the table.
 struct FlagBit {
   std::uint8_t bit;
-  Int16 Record::*setting;
+  Int16 ChannelRecord::*setting;
   Int16 value;
 };
 
-template <typename Record, std::size_t N>
-int EncodeFlags(const FlagBit<Record> (&bits)[N], const Record& record) {
+int EncodeFlags(std::span<const FlagBit> bits, const ChannelRecord& channel) {
   int flags = 0;
-  for (const auto& b : bits) flags |= record.*b.setting == b.value ? b.bit : 0;
+  for (const FlagBit& b : bits) flags |= channel.*b.setting == b.value ? b.bit : 0;
   return flags;
 }
 
-template <typename Record, std::size_t N>
-void DecodeFlags(const FlagBit<Record> (&bits)[N], int flags, Record& record) {
-  for (const auto& b : bits) record.*b.setting = kOff;
-  for (const auto& b : bits) {
-    if (flags & b.bit) record.*b.setting = b.value;
+void DecodeFlags(std::span<const FlagBit> bits, int flags, ChannelRecord& channel) {
+  for (const FlagBit& b : bits) channel.*b.setting = kOff;
+  for (const FlagBit& b : bits) {
+    if (flags & b.bit) channel.*b.setting = b.value;
   }
 }
 
@@ -185,14 +183,14 @@ constexpr std::uint8_t kSimplexBit = 0x01;
 constexpr std::uint8_t kDcsBit = 0x01;
 constexpr std::uint8_t kDcsInvertBit = 0x80;
 
-constexpr FlagBit<ChannelRecord> kChannelFlagBits[] = {
+constexpr FlagBit kChannelFlagBits[] = {
     {0x02, &ChannelRecord::txTimer, kOn},
     {0x04, &ChannelRecord::txInhibitTimer, kOn},
     {0x08, &ChannelRecord::lockOut, kBusyLockOut},
     {0x10, &ChannelRecord::lockOut, kToneBusyLockOut},
     {0x40, &ChannelRecord::lowPower, kOn},
 };
-constexpr FlagBit<ChannelRecord> kSignalFlagBits[] = {
+constexpr FlagBit kSignalFlagBits[] = {
     {0x08, &ChannelRecord::aniEmergency, kAni},
     {0x04, &ChannelRecord::aniEmergency, kEmergency},
 };
