@@ -18,6 +18,7 @@
 #include "programming/channel_rules.h"
 #include "programming/frequency.h"
 #include "programming/programming_data.h"
+#include "programming/radio_models.h"
 #include "programming/value_tables.h"
 #include "ui/toolkit.h"
 
@@ -458,7 +459,7 @@ void Toggle(Editor& e) {
       break;
     }
     case kLowPowerField:
-      if (Model() == kZq118) e.w.lowPower = Toggled(e.w.lowPower);
+      if (ModelRow(Model()).txLowPower) e.w.lowPower = Toggled(e.w.lowPower);
       break;
     default:
       return;

@@ -14,6 +14,7 @@
 #include "programming/alert.h"
 #include "programming/channel_rules.h"
 #include "programming/common_rules.h"
+#include "programming/radio_models.h"
 #include "programming/value_tables.h"
 #include "ui/toolkit.h"
 
@@ -60,10 +61,9 @@ constexpr DialogButton kButtons[] = {
     {kCancel, "Cancel", 10, 20},
     {kHelp, "Help", 10, 37},
 };
-// The window's top border lies just below the DTMF row's "EDIT" of COMMON DATA, which
-// is one row higher on the WM5270.
-constexpr DialogTable kDtmfZq118 = {{14, 25, 23, 78}, kRules, kTexts, kFields, kButtons};
-constexpr DialogTable kDtmfWm5270 = {{13, 25, 22, 78}, kRules, kTexts, kFields, kButtons};
+// The window (the model's row gives it) lies just below the DTMF row's "EDIT" of COMMON
+// DATA.
+constexpr DialogTable kDtmf = {{}, kRules, kTexts, kFields, kButtons};
 
 // field, kind, width, setting, -, [+/-] rule where it is a plain step
 constexpr CommonValue kValues[] = {
@@ -198,8 +198,10 @@ void Open(DtmfDialog& d) {
 }  // namespace
 
 void EditDtmf() {
-  DtmfDialog d{programmingData.radioModel == kWm5270 ? kDtmfWm5270 : kDtmfZq118,
-               programmingData.common};
+  DialogTable table = kDtmf;
+  const Rect window = ModelRow(programmingData.radioModel).dtmfWindow;
+  table.window = {window.top, window.left, window.bottom, window.right};
+  DtmfDialog d{table, programmingData.common};
   const int handle = OpenDialog(d.table);
   if (handle == 0) return;
   Open(d);

@@ -5,6 +5,7 @@
 #include "editors/common_editors.h"
 #include "editors/common_fields.h"
 #include "editors/timer_dialog.h"
+#include "programming/radio_models.h"
 #include "programming/value_tables.h"
 #include "ui/toolkit.h"
 
@@ -29,10 +30,9 @@ constexpr DialogButton kButtons[] = {
     {2, "Cancel", 6, 19},
     {3, "Help", 6, 35},
 };
-// The window's top border lies just below the Time Out Timer row of COMMON DATA, which
-// is one row higher on the WM5270.
-constexpr DialogTable kTimeOutTimerZq118 = {{10, 32, 15, 76}, kRules, kTexts, kFields, kButtons};
-constexpr DialogTable kTimeOutTimerWm5270 = {{9, 32, 14, 76}, kRules, kTexts, kFields, kButtons};
+// The window (the model's row gives it) lies just below the Time Out Timer row of COMMON
+// DATA.
+constexpr DialogTable kTimeOutTimer = {{}, kRules, kTexts, kFields, kButtons};
 
 // field, kind, width, setting, [+/-] rule
 constexpr CommonValue kValues[] = {
@@ -43,10 +43,11 @@ constexpr CommonValue kValues[] = {
 }  // namespace
 
 void EditTimeOutTimer() {
-  const DialogTable* table =
-      programmingData.radioModel == kWm5270 ? &kTimeOutTimerWm5270 : &kTimeOutTimerZq118;
+  DialogTable table = kTimeOutTimer;
+  const Rect window = ModelRow(programmingData.radioModel).timeOutTimerWindow;
+  table.window = {window.top, window.left, window.bottom, window.right};
   CommonData w = programmingData.common;
-  if (!RunTimerDialog({table, kValues, kHelpTopic, false}, w)) return;
+  if (!RunTimerDialog({&table, kValues, kHelpTopic, false}, w)) return;
   programmingData.common.txTimeOutTime = w.txTimeOutTime;
   programmingData.common.txInhibitTime = w.txInhibitTime;
 }

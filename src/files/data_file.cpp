@@ -10,14 +10,13 @@
 #include <variant>
 
 #include "programming/decimal_text.h"
+#include "programming/radio_models.h"
 
 namespace veldaru {
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kZq118Marker = "ZQ118";
-constexpr std::string_view kWm5270Marker = "WM5270";
 constexpr char kEndOfFileMark = '\x1a';
 constexpr int kHeaderLines = 33;
 constexpr int kRecordLines = 14;
@@ -197,7 +196,7 @@ std::string LayoutFault(const ProgrammingData& data) {
 
 std::vector<std::string> DataFileSections(const ProgrammingData& data) {
   std::vector<std::string> sections(1);
-  sections.back() = data.radioModel == kZq118 ? kZq118Marker : kWm5270Marker;
+  sections.back() = ModelRow(data.radioModel).fileMarker;
   sections.back() += kLineEnd;
   const auto header = HeaderFields(data);
   const int* nextStart = std::begin(kSectionStarts);
@@ -229,11 +228,8 @@ DataFileResult ParseDataFile(std::string_view text) {
   const auto markerLine = lines.Next();
   if (!markerLine) return Damaged("the file is empty");
   DataFileResult result;
-  const std::string marker = TrimBlanks(*markerLine);
-  if (marker == kZq118Marker) {
-    result.data.radioModel = kZq118;
-  } else if (marker == kWm5270Marker) {
-    result.data.radioModel = kWm5270;
+  if (const RadioModelRow* model = ModelOfMarker(TrimBlanks(*markerLine))) {
+    result.data.radioModel = model->radioModel;
   } else {
     result.status = kDataFileNotThisRadio;
     result.reason = "the first line is not a radio model marker";

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "programming/decimal_text.h"
+#include "programming/radio_models.h"
 #include "programming/value_tables.h"
 #include "ui/printable.h"
 
@@ -73,7 +74,8 @@ class ReportWriter {
 
 // The heading, its counter 4 after the third line: the test line counts too.
 int WriteHeading(ReportWriter& w, const ProgrammingData& data) {
-  const std::string model = data.radioModel == kZq118 ? "ZQ118 " : "WM5270";
+  std::string model = ModelRow(data.radioModel).name;
+  model.resize(std::max<std::size_t>(model.size(), 6), ' ');
   const std::string band = data.freqBand == kUhf ? "U " : "V ";
   w.Line("                  " + std::string(kStars) + " " + model + band + std::string(kStars));
   w.Line("");
@@ -92,7 +94,7 @@ int WriteCommonData(ReportWriter& w, const ProgrammingData& data) {
   const CommonData& c = data.common;
   int counter = WriteHeading(w, data);
 
-  if (data.radioModel == kZq118) {
+  if (ModelRow(data.radioModel).batterySave) {
     w.EscCheck();
     w.Line("");
     w.Line("     Battery Save Timer  : " + std::string(Choice(kOffOnWords, c.batterySaveTimer)));
@@ -185,7 +187,8 @@ void WriteChannelBlock(ReportWriter& w, const ProgrammingData& data, int group, 
   w.LineStep();
   w.Line("         Emergency Channel  :" +
          std::string(data.emergencyChannel == record ? " YES" : " NO ") +
-         (data.radioModel == kZq118 ? "              TX Low Power  :" + OnOff(c.lowPower) : "") +
+         (ModelRow(data.radioModel).txLowPower ? "              TX Low Power  :" + OnOff(c.lowPower)
+                                               : "") +
          " ");
   w.LineStep();
   w.EscCheck();

@@ -5,6 +5,7 @@
 
 #include "programming/frequency.h"
 #include "programming/messages.h"
+#include "programming/radio_models.h"
 #include "programming/value_tables.h"
 
 namespace veldaru {
@@ -97,7 +98,7 @@ std::optional<ChannelCheck> CheckSetting(int setting, const WorkingChannel& w,
       if (setting == EmergencyCodeSetting(data.radioModel) && CodeHasBadChar(w.emergencyCode))
         return Fail(setting,
                     "Invalid Emergency Code|Emergency code should only contain 0-9, A-D, *, #|",
-                    data.radioModel == kZq118 ? Rect{19, 24, 23, 77} : Rect{18, 24, 22, 77});
+                    ModelRow(data.radioModel).emergencyCodeAlert);
       break;
   }
   return std::nullopt;
@@ -106,7 +107,7 @@ std::optional<ChannelCheck> CheckSetting(int setting, const WorkingChannel& w,
 }  // namespace
 
 int AniEmergencySetting(int radioModel) {
-  return radioModel == kZq118 ? 12 : 11;
+  return ModelRow(radioModel).txLowPower ? kLowPowerSetting + 1 : kLowPowerSetting;
 }
 
 int EmergencyCodeSetting(int radioModel) {

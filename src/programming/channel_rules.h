@@ -44,10 +44,10 @@ constexpr int kLockOutSetting = 7;
 constexpr int kPrioritySetting = 8;
 constexpr int kAlphabetSetting = 9;
 constexpr int kEmergencyChannelSetting = 10;
-constexpr int kLowPowerSetting = 11;  // ZQ118 only
+constexpr int kLowPowerSetting = 11;  // a model with TX low power only
 int AniEmergencySetting(int radioModel);
 int EmergencyCodeSetting(int radioModel);
-// 12 or 13 on the ZQ118, 11 or 12 on the WM5270: the emergency code counts only
+// 12 or 13 with TX low power (ZQ118), 11 or 12 without (WM5270): the emergency code counts only
 // while ANI/emergency is EMERGENCY.
 int SettingCount(int radioModel, int aniEmergency);
 

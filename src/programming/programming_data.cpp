@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "programming/radio_models.h"
+
 namespace veldaru {
 
 ProgrammingData programmingData;
@@ -64,7 +66,7 @@ GroupPosition PositionOfRecord(const GroupLayout& layout, int record) {
 }
 
 const char* ModelName(int radioModel) {
-  return radioModel == kZq118 ? "ZQ118" : "WM5270";
+  return ModelRow(radioModel).name;
 }
 
 std::string TrimBlanks(std::string_view text) {

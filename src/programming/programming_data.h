@@ -194,8 +194,7 @@ struct GroupPosition {
 // The first group in use whose running total reaches record r, and r's number in it.
 GroupPosition PositionOfRecord(const GroupLayout& layout, int record);
 
-// The model's name as the prompts, files and reports give it: "ZQ118" for model 1,
-// "WM5270" otherwise.
+// The model's name as the prompts, files and reports give it (its row's name).
 const char* ModelName(int radioModel);
 
 // A text with leading and trailing blanks removed.

@@ -3,8 +3,12 @@
 #include <cstring>
 #include <optional>
 
+#include "files/data_file.h"
+#include "files/data_file_io.h"
+#include "platform/files.h"
 #include "programming/decimal_text.h"
 #include "programming/frequency.h"
+#include "programming/radio_models.h"
 #include "programming/value_tables.h"
 #include "ui/printable.h"
 #include "wriread/command_support.h"
@@ -23,6 +27,13 @@ std::string Value(int kind, int index) {
 
 std::string Tenths(double x) {
   return DecimalText(x);
+}
+
+// A reference step as the candidate steps are named: "2.5 kHz", "5.0 kHz", "6.25 kHz".
+std::string StepText(double kHz) {
+  std::string text = DecimalText(kHz);
+  if (text.find('.') == std::string::npos) text += ".0";
+  return text + " kHz";
 }
 
 std::string Number(int x) {
@@ -47,7 +58,7 @@ void CompareCommon(const ProgrammingData& a, const ProgrammingData& b,
                    std::vector<Difference>& out) {
   const Collector d{out, "Common Data"};
   d("Radio Model", ModelName(a.radioModel), ModelName(b.radioModel));
-  d("Freq.Band", a.freqBand == kVhf ? "VHF" : "UHF", b.freqBand == kVhf ? "VHF" : "UHF");
+  d("Freq.Band", BandName(a.freqBand), BandName(b.freqBand));
   const CommonData& x = a.common;
   const CommonData& y = b.common;
   d("Battery Save Timer", Value(kOffOnList, x.batterySaveTimer),
@@ -89,7 +100,8 @@ void CompareLayout(const GroupLayout& a, const GroupLayout& b, std::vector<Diffe
 std::vector<std::pair<std::string, std::string>> ChannelFields(const ProgrammingData& data,
                                                                int record) {
   const ChannelRecord& c = data.channel[record];
-  const bool emergency = c.aniEmergency == kEmergency;
+  // The emergency channel's code is sent whatever its ANI/Emergency setting.
+  const bool emergency = c.aniEmergency == kEmergency || data.emergencyChannel == record;
   return {
       {"RX Frequency", FormatFrequency(c.rxFrequency)},
       {"RX Tone Type", Value(kToneTypeList, c.rxToneType)},
@@ -103,7 +115,8 @@ std::vector<std::pair<std::string, std::string>> ChannelFields(const Programming
       {"Priority", Value(kPriorityList, c.priority)},
       {"Alphabet", TrimBlanks(c.alphabet.str())},
       {"Emergency Channel", data.emergencyChannel == record ? "YES" : "NO"},
-      {"TX Low Power", data.radioModel == kWm5270 ? "" : Value(kOffOnList, c.lowPower)},
+      // Sent on every model, though only a model with TX low power shows it.
+      {"TX Low Power", Value(kOffOnList, c.lowPower)},
       {"ANI/Emergency", Value(kAniEmergencyList, c.aniEmergency)},
       {"Emergency Code", emergency ? TrimBlanks(c.emergencyCode.str()) : ""},
   };
@@ -131,27 +144,59 @@ void CompareChannels(const ProgrammingData& a, const ProgrammingData& b,
   }
 }
 
-// A side of the comparison: a memory image (exactly its size, and no data file) or a
-// data file, as the radio holds it.
-std::optional<ProgrammingData> LoadSide(const std::string& path, std::ostream& err) {
-  const FileContents contents = ReadWholeFile(path, kImageBytes + 1);
-  if (contents.result.ok() && contents.bytes.size() == static_cast<std::size_t>(kImageBytes) &&
-      contents.bytes.rfind("ZQ118", 0) != 0 && contents.bytes.rfind("WM5270", 0) != 0) {
-    RadioImage image;
-    std::memcpy(image.data(), contents.bytes.data(), image.size());
-    return DecodePass(FramePass(image)).data;
+// A side of the comparison: the data as the radio holds it and, for data that can be
+// programmed, the memory image programming sends (an image file is that image itself)
+// beside the image of its data as decoded: a byte in which the two differ holds more
+// than the fields can tell.
+struct Side {
+  ProgrammingData data;
+  std::optional<RadioImage> image;
+  RadioImage held{};
+  double referenceStep = 0.0;  // the step the image's header names
+};
+
+Side SideOfImage(const RadioImage& image) {
+  const DecodedImage decoded = DecodePass(FramePass(image));
+  return {decoded.data, image, EncodeImage(decoded.data, decoded.referenceStep),
+          decoded.referenceStep};
+}
+
+Side SideOfData(const ProgrammingData& data) {
+  const DataCheck check = CheckProgrammingData(data, 0.0);
+  if (check.result != kDataValid) return {data, std::nullopt};
+  return SideOfImage(EncodeImage(data, check.referenceStep));
+}
+
+std::string HexByte(std::uint8_t byte) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  return {kDigits[byte >> 4], kDigits[byte & 0x0F]};
+}
+
+// A memory image (exactly its size, not beginning with a data file's marker) or a data
+// file; nothing, after saying why, for a side that does not read or is neither.
+std::optional<Side> LoadSide(const std::string& path, std::ostream& err) {
+  const FileContents contents = ReadWholeFile(path, kDataFileBytesMax);
+  if (contents.result.ok()) {
+    if (contents.bytes.size() == static_cast<std::size_t>(kImageBytes) &&
+        !StartsWithModelMarker(contents.bytes)) {
+      RadioImage image;
+      std::memcpy(image.data(), contents.bytes.data(), image.size());
+      return SideOfImage(image);
+    }
+    if (contents.bytes.empty() || ParseDataFile(contents.bytes).status == kDataFileNotThisRadio) {
+      Say(err, path, "is neither a data file nor a 7744-byte memory image");
+      return std::nullopt;
+    }
   }
   const std::optional<ProgrammingData> data = LoadDataFileOrSay(path, err);
   if (!data) return std::nullopt;
-  return AsTheRadioHoldsIt(*data);
+  return SideOfData(*data);
 }
 
 }  // namespace
 
 ProgrammingData AsTheRadioHoldsIt(const ProgrammingData& data) {
-  const DataCheck check = CheckProgrammingData(data, 0.0);
-  if (check.result != kDataValid) return data;
-  return DecodePass(FramePass(EncodeImage(data, check.referenceStep))).data;
+  return SideOfData(data).data;
 }
 
 std::vector<Difference> CompareProgrammingData(const ProgrammingData& first,
@@ -163,16 +208,39 @@ std::vector<Difference> CompareProgrammingData(const ProgrammingData& first,
   return out;
 }
 
+std::vector<Difference> CompareImageBytes(const RadioImage& first, const RadioImage& second,
+                                          const RadioImage& firstHeld, const RadioImage& secondHeld,
+                                          bool fieldsDiffer) {
+  std::vector<Difference> out;
+  for (int i = 0; i < kImageBytes; ++i) {
+    if (first[i] == second[i]) continue;
+    // The fields tell a byte that the data as decoded gives back on both sides.
+    if (fieldsDiffer && first[i] == firstHeld[i] && second[i] == secondHeld[i]) continue;
+    out.push_back({"Memory image block " + std::to_string(i / kImageBlockBytes + 1),
+                   "byte " + std::to_string(i % kImageBlockBytes + 1), HexByte(first[i]),
+                   HexByte(second[i])});
+  }
+  return out;
+}
+
 int CompareCommand(const std::string& first, const std::string& second, std::ostream& out,
                    std::ostream& err) {
-  const std::optional<ProgrammingData> a = LoadSide(first, err);
-  if (!a) return 1;
-  const std::optional<ProgrammingData> b = LoadSide(second, err);
-  if (!b) return 1;
-  const std::vector<Difference> differences = CompareProgrammingData(*a, *b);
+  const std::optional<Side> a = LoadSide(first, err);
+  if (!a) return kCompareTrouble;
+  const std::optional<Side> b = LoadSide(second, err);
+  if (!b) return kCompareTrouble;
+  std::vector<Difference> differences = CompareProgrammingData(a->data, b->data);
+  if (a->image && b->image) {
+    // The step every frequency is counted in: a field of no screen, but of every divider.
+    Collector{differences, "Common Data"}("Reference Step", StepText(a->referenceStep),
+                                          StepText(b->referenceStep));
+    const std::vector<Difference> bytes =
+        CompareImageBytes(*a->image, *b->image, a->held, b->held, !differences.empty());
+    differences.insert(differences.end(), bytes.begin(), bytes.end());
+  }
   if (differences.empty()) {
     out << "No differences.\n";
-    return 0;
+    return kCompareEqual;
   }
   out << "Differences, " << ui::PrintableText(first) << " -> " << ui::PrintableText(second)
       << ":\n";
@@ -181,7 +249,7 @@ int CompareCommand(const std::string& first, const std::string& second, std::ost
         << " -> " << ui::PrintableText(d.second.empty() ? "-" : d.second) << "\n";
   }
   out << differences.size() << (differences.size() == 1 ? " difference.\n" : " differences.\n");
-  return 1;
+  return kCompareDifferent;
 }
 
 }  // namespace veldaru

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "programming/programming_data.h"
+#include "wriread/radio_image.h"
 
 namespace veldaru {
 
@@ -31,9 +32,23 @@ ProgrammingData AsTheRadioHoldsIt(const ProgrammingData& data);
 std::vector<Difference> CompareProgrammingData(const ProgrammingData& first,
                                                const ProgrammingData& second);
 
-// `veldaru compare A B`: each a data file or a memory image. Lists the differences on
-// out; 0 when there are none, 1 when they differ or a side did not read (the reason on
-// err).
+// The bytes in which two memory images differ that the field differences do not explain:
+// a byte that the data decoded from either side does not give back when encoded again
+// (its held image), or every differing byte when no field differs. Each as "Memory image
+// block 11", "byte 7", "03", "05".
+std::vector<Difference> CompareImageBytes(const RadioImage& first, const RadioImage& second,
+                                          const RadioImage& firstHeld, const RadioImage& secondHeld,
+                                          bool fieldsDiffer);
+
+// The exit statuses of compare, as diff and cmp give them.
+constexpr int kCompareEqual = 0;
+constexpr int kCompareDifferent = 1;
+constexpr int kCompareTrouble = 2;  // a side that did not read or is neither kind of file
+
+// `veldaru compare A B`: each a data file or a memory image. Lists on out the differences
+// of the fields, then the image bytes they leave unexplained (when both sides can be
+// programmed), so that "No differences." means the radio would receive the same image;
+// the reason for trouble on err.
 int CompareCommand(const std::string& first, const std::string& second, std::ostream& out,
                    std::ostream& err);
 

@@ -66,6 +66,9 @@ int ReferenceDividerFor(double mhz);
 std::int64_t ReceiveDivider(double mhz, double stepKhz, int freqBand);
 std::int64_t TransmitDivider(double mhz, double stepKhz, int freqBand);
 
+// N' as a field holds it (packed for the band) back to the divider itself.
+std::int64_t UnpackForBand(std::int64_t packed, int freqBand);
+
 // 800h plus the code's octal digits for DCS index 1..104 (023 gives 813h); 0 outside.
 int DcsWord(int dcsIndex);
 
@@ -91,7 +94,6 @@ class ImageBuilder {
 
  private:
   ImageBlock ReceiveBlock(int record);
-  ImageBlock TransmitBlock(int record) const;
 
   const ProgrammingData& data_;
   double referenceStep_;

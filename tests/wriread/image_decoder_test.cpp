@@ -80,16 +80,10 @@ void SetTones(ProgrammingData& data, int record, int rxType, int rxTone, int txT
   ch.txTone = static_cast<Int16>(txTone);
 }
 
-std::string BlankZeros(std::string code) {
-  for (char& c : code) c = c == '0' ? ' ' : c;
-  return code;
-}
-
 // What a read gives back for data that was programmed: the image carries no more.
 ProgrammingData AsReadBack(ProgrammingData d) {
   CommonData& c = d.common;
   if (c.dtmf == kOn) {
-    c.aniCode = BlankZeros(c.aniCode);
     c.aniCode.resize(32, ' ');
   } else {
     c.aniCode = "   ";
@@ -97,10 +91,6 @@ ProgrammingData AsReadBack(ProgrammingData d) {
   for (int g = d.layout.groupCount + 1; g <= kGroupMax; ++g) d.layout.channelsInGroup[g] = 0;
   if (c.dualWatchPause == kPriorityChannelPause) c.priChDelayTime = 0.0;
   for (auto& ch : d.channel) ch.alphabet = ch.alphabet.str().substr(0, 3);
-  if (d.emergencyChannel != 0) {
-    ChannelRecord& ch = d.channel[d.emergencyChannel];
-    ch.emergencyCode = BlankZeros(ch.emergencyCode.str());
-  }
   return d;
 }
 
@@ -199,6 +189,38 @@ TEST(ImageDecoder, ReadingBackAProgrammedRadioGivesTheDataBack) {
     EXPECT_EQ(read.referenceStep, c.step) << c.name;
     EXPECT_EQ(Describe(read.data), Describe(AsReadBack(data))) << c.name;
     EXPECT_TRUE(read.data == AsReadBack(data)) << c.name;
+  }
+}
+
+// The radio holds each code's length: a code 0 within it is the digit 0, so that a radio
+// read and programmed back sends the same number.
+TEST(ImageDecoder, CodesKeepTheirZeros) {
+  const char* const codes[] = {
+      "0",
+      "10",
+      "00",
+      "1000",
+      "0123456789ABCD*#",
+      "D0*0#0",
+      "9A0B0C",
+      "#0",
+      "12345678901234567890123456789010",  // 32 characters, the last a zero
+      "1234567890123456",                  // the first block full, ending in 0
+  };
+  for (const char* code : codes) {
+    SCOPED_TRACE(code);
+    ProgrammingData data = FullData(kUhf, kZq118);
+    SetChannels(data, {{450.0125, 455.0125},
+                       {451.025, 451.025},
+                       {451.05, 451.05},
+                       {451.075, 451.075},
+                       {451.1, 451.1}});
+    data.common.aniCode = code;
+    data.channel[20].emergencyCode = code;
+    const DecodedImage read = ReadBack(data, 6.25);
+    EXPECT_EQ(TrimBlanks(read.data.common.aniCode), code);
+    EXPECT_EQ(TrimBlanks(read.data.channel[20].emergencyCode.str()), code);
+    EXPECT_EQ(read.data.common.aniCode.size(), 32u);
   }
 }
 
