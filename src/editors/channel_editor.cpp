@@ -11,6 +11,7 @@
 #include "dialogs/alerts.h"
 #include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/dialog_turn.h"
 #include "dialogs/help_screens.h"
 #include "dialogs/show_value.h"
 #include "editors/editors.h"
@@ -32,9 +33,6 @@ using ui::kModeUpperText;
 
 constexpr int kHelpTopic = 2;
 
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kHelp = 3;
 constexpr int kClear = 4;
 constexpr int kGoTo = 5;
 constexpr int kPrevious = 6;
@@ -174,7 +172,7 @@ struct Editor {
   bool emergencyCodeShown = false;
   DialogFocus focus;
   int marked = 0;  // the field drawn highlighted, 0 for none
-  int storeTarget = 0;
+  int record = 0;  // the channel's record, where it is stored
   bool done = false;
 };
 
@@ -270,6 +268,7 @@ void LoadChannel(Editor& e) {
   e.marked = 0;
 
   const int record = working.currentChannel;
+  e.record = record;
   e.w = LoadWorkingChannel(programmingData, working.currentGroup, record);
   e.txValue = programmingData.channel[record].txFrequency;
 
@@ -319,7 +318,7 @@ void Store(Editor& e) {
   Gather(e);
   WorkingChannel w = e.w;
   if (ParseFrequency(w.rxFrequency) <= 0) ClearUnprogrammedChannel(w, programmingData);
-  StoreChannel(w, programmingData, working.currentGroup, e.storeTarget);
+  StoreChannel(w, programmingData, working.currentGroup, e.record);
 }
 
 // Previous and Next never leave the group: they wrap round within it.
@@ -505,73 +504,41 @@ void Sideways(Editor& e, int event) {
   }
 }
 
+// A key that stands for a button acts at once and leaves the focus on the fields.
+void KeyButton(Editor& e, int event) {
+  DefaultButton(ButtonCount(kChannelDialog));
+  const int button = ButtonOfKey(kChannelDialog, event);
+  e.focus.keyButton = button;
+  Activate(e, button);
+  if (e.focus.button != 0) e.focus = {kRxFrequencyField, 0, e.focus.keyButton};
+}
+
+// The keys of the fields.
+void OnField(Editor& e, int event) {
+  const int field = e.focus.field;
+  if (event == ui::kEventUp || event == ui::kEventDown) {
+    LeaveWithCopies(e);
+    FocusField(e, event == ui::kEventUp ? FieldUp(e, field) : FieldDown(e, field));
+  } else if (event == ui::kEventLeft || event == ui::kEventRight) {
+    Sideways(e, event);
+  } else if (event == ui::kEventSpace) {
+    Toggle(e);
+  } else if (event == ui::kEventPlus || event == ui::kEventMinus) {
+    Step(e, event == ui::kEventPlus ? kPlusKey : kMinusKey);
+  }
+}
+
 void HandleEvent(Editor& e, int event) {
-  const bool onField = e.focus.button == 0;
-  const int buttons = ButtonCount(kChannelDialog);
-  switch (event) {
-    case ui::kEventField:
-      Unmark(e);
-      FocusClicked(kChannelDialog, e.focus, event);
-      break;
-    case ui::kEventEsc:
-      e.done = true;
-      break;
-    case ui::kEventEnter: {
-      e.storeTarget = working.currentChannel;
-      const int button = DefaultButton(buttons);
-      if (button <= buttons) Activate(e, button);
-      break;
-    }
-    case ui::kEventButton:
-      e.storeTarget = working.currentChannel;
-      Unmark(e);
-      FocusClicked(kChannelDialog, e.focus, event);
-      Activate(e, e.focus.button);
-      break;
-    case ui::kEventTab:
-      if (onField) Unmark(e);
-      TabFocus(kChannelDialog, e.focus);
-      break;
-    case ui::kEventShiftTab:
-      ShiftTabFocus(kChannelDialog, e.focus);
-      break;
-    case ui::kEventUp:
-    case ui::kEventDown:
-      if (onField) {
-        const int from = e.focus.field;
-        LeaveWithCopies(e);
-        FocusField(e, event == ui::kEventUp ? FieldUp(e, from) : FieldDown(e, from));
-      }
-      break;
-    case ui::kEventLeft:
-    case ui::kEventRight:
-      if (onField) Sideways(e, event);
-      break;
-    case ui::kEventSpace:
-      if (onField) Toggle(e);
-      break;
-    case ui::kEventPlus:
-    case ui::kEventMinus:
-      if (onField) Step(e, event == ui::kEventPlus ? kPlusKey : kMinusKey);
-      break;
-    case ui::kEventHome:
-    case ui::kEventEnd:
-    case ui::kEventPageUp:
-    case ui::kEventPageDown: {
-      e.storeTarget = working.currentChannel;
-      DefaultButton(buttons);
-      const int button = ButtonOfKey(kChannelDialog, event);
-      e.focus.keyButton = button;
-      Activate(e, button);
-      // The key leaves the focus on the fields.
-      if (e.focus.button != 0) {
-        e.focus.button = 0;
-        e.focus.field = kRxFrequencyField;
-      }
-      break;
-    }
-    default:
-      break;
+  const TurnRules turn{.mark = [&e](int colours) {
+    if (colours == kNormalColours) Unmark(e);
+  }};
+  const TurnResult t = DialogTurn(kChannelDialog, e.focus, event, turn);
+  if (t.button != 0) {
+    if (t.button <= ButtonCount(kChannelDialog)) Activate(e, t.button);
+  } else if (ButtonOfKey(kChannelDialog, t.event) != 0) {
+    KeyButton(e, t.event);
+  } else if (e.focus.button == 0) {
+    OnField(e, t.event);
   }
 }
 
@@ -631,7 +598,7 @@ int GoToChannel() {
   AddField(kGoToDialog, kGoToField, "   ");
 
   DialogFocus focus;
-  const bool moved = RunOkCancelDialog(kGoToDialog, focus, [count] {
+  const bool moved = RunNumberDialog(kGoToDialog, focus, [count] {
     const int n = ReadNumberEntry(kGoToField, count, "Invalid Channel|");
     if (n == 0) return false;
     working.currentChannel =
