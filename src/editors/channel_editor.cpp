@@ -323,24 +323,10 @@ void Store(Editor& e) {
 
 // Previous and Next never leave the group: they wrap round within it.
 void Move(const Editor& e, bool next) {
-  Int16& inGroup = working.currentGroupChannel;
-  Int16& record = working.currentChannel;
-  const int count = e.count;
-  if (next) {
-    if (inGroup < count) {
-      ++inGroup;
-      ++record;
-    } else {
-      inGroup = 1;
-      record = static_cast<Int16>(record - (count - 1));
-    }
-  } else if (inGroup > 1) {
-    --inGroup;
-    --record;
-  } else {
-    inGroup = static_cast<Int16>(count);
-    record = static_cast<Int16>(record + (count - 1));
-  }
+  const int inGroup = working.currentGroupChannel;
+  const int to =
+      next ? (inGroup < e.count ? inGroup + 1 : 1) : (inGroup > 1 ? inGroup - 1 : e.count);
+  working.SetPosition(programmingData.layout, working.currentGroup, to);
 }
 
 void CopyFromEditor(Editor& e) {
@@ -560,9 +546,7 @@ int PickGroup() {
   for (int g = 1; g <= groups; ++g) items.push_back("GROUP " + std::to_string(g));
   const int g = ui::PickFromList(items, groups, 14);
   if (g == 0) return 0;
-  working.currentGroup = static_cast<Int16>(g);
-  working.currentGroupChannel = 1;
-  working.currentChannel = static_cast<Int16>(RecordOf(programmingData.layout, g, 1));
+  working.SetPosition(programmingData.layout, g, 1);
   return g;
 }
 
@@ -601,9 +585,7 @@ int GoToChannel() {
   const bool moved = RunNumberDialog(kGoToDialog, focus, [count] {
     const int n = ReadNumberEntry(kGoToField, count, "Invalid Channel|");
     if (n == 0) return false;
-    working.currentChannel =
-        static_cast<Int16>(working.currentChannel + n - working.currentGroupChannel);
-    working.currentGroupChannel = static_cast<Int16>(n);
+    working.SetPosition(programmingData.layout, working.currentGroup, n);
     return true;
   });
   ui::CloseDialogWindow(handle);

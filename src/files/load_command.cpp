@@ -53,8 +53,8 @@ void LoadDataFile() {
   }
   switch (read.parsed.status) {
     case kDataFileLoaded:
-      ResetAllChannels(programmingData, working);  // the position: group 1, channel 1
       programmingData = read.parsed.data;
+      working.SetPosition(programmingData.layout, 1, 1);
       return;
     case kDataFileNotThisRadio:
       ShowAlert(NotThisRadioAlert());

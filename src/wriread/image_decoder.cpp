@@ -87,10 +87,7 @@ std::int64_t DividerOfField(const ImageBlock& d, int freqBand) {
 }
 
 ProgrammingData DecodeImage(const RadioImage& image, double& referenceStep) {
-  ProgrammingData data;
-  WorkingValues scratch;
-  ResetProgrammingData(data, scratch);
-  ResetAllChannels(data, scratch);
+  ProgrammingData data;  // every field at its default
   CommonData& common = data.common;
 
   const ImageBlock header = BlockOfImage(image, kHeaderBlock);

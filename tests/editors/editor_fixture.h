@@ -48,11 +48,7 @@ class EditorTest : public ::testing::Test {
   }
 
   // The editor's position: channel c of group g.
-  static void At(int g, int c) {
-    working.currentGroup = static_cast<Int16>(g);
-    working.currentGroupChannel = static_cast<Int16>(c);
-    working.currentChannel = static_cast<Int16>(RecordOf(programmingData.layout, g, c));
-  }
+  static void At(int g, int c) { working.SetPosition(programmingData.layout, g, c); }
 
   // Records numbered by their RX frequency (400 + r MHz), so that a move shows.
   static void NumberRecords(int last) {
