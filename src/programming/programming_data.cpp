@@ -50,6 +50,12 @@ int RecordOf(const GroupLayout& layout, int group, int channel) {
   return ChannelsInGroups(layout, 1, group - 1) + channel;
 }
 
+int ChannelsInTable(const GroupLayout& layout, int group) {
+  const int g = std::clamp(group, 1, kGroupMax);
+  const int room = kChannelRecords - RecordOf(layout, g, 1) + 1;
+  return std::max(0, std::min<int>(layout.channelsInGroup[g], room));
+}
+
 GroupPosition PositionOfRecord(const GroupLayout& layout, int record) {
   const int groups = std::clamp<int>(layout.groupCount, 0, kGroupMax);
   int before = 0;

@@ -191,6 +191,10 @@ int ChannelsInUse(const GroupLayout& layout);
 // layout read from outside never leads past the last record.
 int RecordsInUse(const GroupLayout& layout);
 
+// How many of group g's channels (g held to 1..9) lie in the 200 records: a layout read
+// from outside may reach past them.
+int ChannelsInTable(const GroupLayout& layout, int group);
+
 // Record number of channel c of group g.
 int RecordOf(const GroupLayout& layout, int group, int channel);
 
