@@ -65,9 +65,7 @@ TEST_F(ProgramTest, SaveWritesTheFileAndLoadReadsItBack) {
   program->Type("test");
   program->Keys({"Enter"});
   ASSERT_TRUE(program->WaitFor("Alt= Menu"));
-  for (int i = 0; i < 100 && !dir.Entries().count("TEST.DAT"); ++i) {
-    program->WaitFor("never shown", 20);
-  }
+  WaitUntil([&] { return dir.Entries().count("TEST.DAT") > 0; }, 2000);
   EXPECT_EQ(dir.Get("TEST.DAT"), WriteDataFile(ProgrammingData{}));
 
   program->Keys({"M-r", "v"});  // the VHF band, which loading the UHF file undoes
@@ -94,7 +92,7 @@ TEST_F(ProgramTest, ExitAsksFirstAndRestoresTheTerminal) {
   ASSERT_TRUE(program->WaitFor("Do you really want to go back to DOS ?"));
   program->Keys({"Tab", "Enter"});  // Cancel
   ASSERT_TRUE(program->WaitFor("Alt= Menu"));
-  program->WaitFor("never shown", 300);
+  EXPECT_TRUE(program->WaitGone("Do you really want")) << program->LastScreen();
   EXPECT_EQ(program->LastScreen().find("Do you really want"), std::string::npos);
   program->Keys({"C-x", "Enter"});
   ExpectEndedWithTerminalRestored(*program, "[exit 0]");
