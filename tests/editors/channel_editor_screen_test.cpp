@@ -81,7 +81,34 @@ TEST_F(ChannelEditorTest, LayoutOfBothModels) {
         {EditorRow(18), EditorCol(34), " Page Down: Next Ch. "},
         {EditorRow(18), EditorCol(60), " End: Copy "}},
        kWaits,
-       [] { EXPECT_EQ(ButtonStates(), "21111111"); }},
+       [] {
+         EXPECT_EQ(ButtonStates(), "21111111");
+         testing::ExpectWindowRows(
+             3, 1,
+             {
+                 "┌──────────────────────────────CHANNEL DATA──────────────────────────────────┐",
+                 "│                                               GROUP  1, CHANNEL 1          │",
+                 "│                                                                            │",
+                 "│  RX Frequency                :  000.0000                                   │",
+                 "│  RX Tone Type       [+/-]    :  NO TONE                                    │",
+                 "│  TX Frequency                :  000.0000                                   │",
+                 "│  TX Tone Type       [+/-]    :  NO TONE                                    │",
+                 "│  TX Timer           [space]  :  OFF                                        │",
+                 "│  TX Inhibit Timer   [space]  :  OFF                                        │",
+                 "│  LockOut            [+/-]    :  OFF                                        │",
+                 "│  Priority           [+/-]    :  OFF                                        │",
+                 "│  Alphabet                    :                                             │",
+                 "│  Emergency Channel  [space]  :  NO                                         │",
+                 "│  TX Low Power       [space]  :  OFF                                        │",
+                 "│  ANI/Emergency      [+/-]    :  OFF                                        │",
+                 "│                                                                            │",
+                 "├────────────────────────────────────────────────────────────────────────────┤",
+                 "│      OK        Cancel        Help        Clear        Home: Goto Ch.       │",
+                 "│      Page Up: Previous Ch.       Page Down: Next Ch.       End: Copy       │",
+                 "│                                                                            │",
+                 "└────────────────────────────────────────────────────────────────────────────┘",
+             });
+       }},
   };
   Run(zq118, nullptr);
 
@@ -92,7 +119,34 @@ TEST_F(ChannelEditorTest, LayoutOfBothModels) {
         {EditorRow(13), kLabelCol, "ANI/Emergency      [+/-]    :  OFF "},
         {EditorRow(14), kLabelCol, kBlankLabel},
         {EditorRow(15), kLabelCol, kBlankLabel}},
-       kWaits},
+       kWaits,
+       [] {
+         testing::ExpectWindowRows(
+             3, 1,
+             {
+                 "┌──────────────────────────────CHANNEL DATA──────────────────────────────────┐",
+                 "│                                               GROUP  1, CHANNEL 1          │",
+                 "│                                                                            │",
+                 "│  RX Frequency                :  000.0000                                   │",
+                 "│  RX Tone Type       [+/-]    :  NO TONE                                    │",
+                 "│  TX Frequency                :  000.0000                                   │",
+                 "│  TX Tone Type       [+/-]    :  NO TONE                                    │",
+                 "│  TX Timer           [space]  :  OFF                                        │",
+                 "│  TX Inhibit Timer   [space]  :  OFF                                        │",
+                 "│  LockOut            [+/-]    :  OFF                                        │",
+                 "│  Priority           [+/-]    :  OFF                                        │",
+                 "│  Alphabet                    :                                             │",
+                 "│  Emergency Channel  [space]  :  NO                                         │",
+                 "│  ANI/Emergency      [+/-]    :  OFF                                        │",
+                 "│                                                                            │",
+                 "│                                                                            │",
+                 "├────────────────────────────────────────────────────────────────────────────┤",
+                 "│      OK        Cancel        Help        Clear        Home: Goto Ch.       │",
+                 "│      Page Up: Previous Ch.       Page Down: Next Ch.       End: Copy       │",
+                 "│                                                                            │",
+                 "└────────────────────────────────────────────────────────────────────────────┘",
+             });
+       }},
   };
   Run(wm5270, [] { programmingData.radioModel = kWm5270; });
 }

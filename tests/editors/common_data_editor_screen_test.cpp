@@ -68,7 +68,26 @@ TEST_F(CommonDataTest, LayoutOfEachModel) {
         At(11, 7, " OK "),
         At(11, 18, " Cancel "),
         At(11, 33, " Help ")},
-       kWaits},
+       kWaits,
+       [] {
+         testing::ExpectWindowRows(5, 2,
+                                   {
+                                       "┌─────────────────COMMON DATA────────────────────┐",
+                                       "│                                                │",
+                                       "│  Battery Save Timer  [space] :  OFF            │",
+                                       "│  Time Out Timer      [space] :  OFF            │",
+                                       "│  Scan Resume Time      [+/-] :  2.4    sec.    │",
+                                       "│  TX Scan Clear       [space] :  OFF            │",
+                                       "│  CTCSS Reverse Burst [space] :  OFF            │",
+                                       "│  DTMF                        :  ON     EDIT    │",
+                                       "│  Dual Watch Pause    [space] :  PRI. CH.       │",
+                                       "│                                                │",
+                                       "├────────────────────────────────────────────────┤",
+                                       "│       OK         Cancel         Help           │",
+                                       "│                                                │",
+                                       "└────────────────────────────────────────────────┘",
+                                   });
+       }},
   };
   testing::RunScreenCases(zq118, EditCommonData, [] { StartCommonScreen(kZq118); });
 
@@ -81,7 +100,26 @@ TEST_F(CommonDataTest, LayoutOfEachModel) {
         Label(5, "DTMF                        :  ON     EDIT"),
         Label(6, "Dual Watch Pause    [space] :  PRI. CH. "), At(8, 3, kBlankRow), NoEditAt(2),
         EditAt(6, false), Name(1, "Time Out Timer", true), Value(1, " OFF ")},
-       kWaits},
+       kWaits,
+       [] {
+         testing::ExpectWindowRows(5, 2,
+                                   {
+                                       "┌─────────────────COMMON DATA────────────────────┐",
+                                       "│                                                │",
+                                       "│  Time Out Timer      [space] :  OFF            │",
+                                       "│  Scan Resume Time      [+/-] :  2.4    sec.    │",
+                                       "│  TX Scan Clear       [space] :  OFF            │",
+                                       "│  CTCSS Reverse Burst [space] :  OFF            │",
+                                       "│  DTMF                        :  ON     EDIT    │",
+                                       "│  Dual Watch Pause    [space] :  PRI. CH.       │",
+                                       "│                                                │",
+                                       "│                                                │",
+                                       "├────────────────────────────────────────────────┤",
+                                       "│       OK         Cancel         Help           │",
+                                       "│                                                │",
+                                       "└────────────────────────────────────────────────┘",
+                                   });
+       }},
   };
   testing::RunScreenCases(wm5270, EditCommonData, [] { StartCommonScreen(kWm5270); });
 }

@@ -60,7 +60,24 @@ TEST_F(DtmfDialogTest, LayoutOfEachModel) {
         Value(1, " DISABLE "),
         Name(2, "First Delay", false),
         Value(2, " 500 ", false)},
-       kWaits},
+       kWaits,
+       [] {
+         testing::ExpectWindowRows(13, 24,
+                                   {
+                                       "┌──────────────────────DTMF────────────────────────────┐",
+                                       "│                                                      │",
+                                       "│  Auto PTT           [space]   :  DISABLE             │",
+                                       "│  First Delay          [+/-]   :  500   msec.         │",
+                                       "│  Dialing DTMF Timing:                                │",
+                                       "│       Tone On         [+/-]   :  160   msec.         │",
+                                       "│       Tone Off        [+/-]   :  80    msec.         │",
+                                       "│  ANI Transmit Timing  [+/-]   :  ANI OFF             │",
+                                       "│                                                      │",
+                                       "├──────────────────────────────────────────────────────┤",
+                                       "│       OK           Cancel           Help             │",
+                                       "└──────────────────────────────────────────────────────┘",
+                                   });
+       }},
       {"Tone On marked at its place",
        {"Down", "Down"},
        {Name(3, "Tone On", true), Value(3, " 160 ")}},
@@ -79,7 +96,24 @@ TEST_F(DtmfDialogTest, LayoutOfEachModel) {
       {"WM5270",
        {},
        {{12, 47, "DTMF"}, {14, 27, "Auto PTT", kMarkedFg, kMarkedBg}, {22, 31, " OK "}},
-       kWaits},
+       kWaits,
+       [] {
+         testing::ExpectWindowRows(12, 24,
+                                   {
+                                       "┌──────────────────────DTMF────────────────────────────┐",
+                                       "│                                                      │",
+                                       "│  Auto PTT           [space]   :  DISABLE             │",
+                                       "│  First Delay          [+/-]   :  500   msec.         │",
+                                       "│  Dialing DTMF Timing:                                │",
+                                       "│       Tone On         [+/-]   :  160   msec.         │",
+                                       "│       Tone Off        [+/-]   :  80    msec.         │",
+                                       "│  ANI Transmit Timing  [+/-]   :  ANI OFF             │",
+                                       "│                                                      │",
+                                       "├──────────────────────────────────────────────────────┤",
+                                       "│       OK           Cancel           Help             │",
+                                       "└──────────────────────────────────────────────────────┘",
+                                   });
+       }},
   };
   testing::RunScreenCases(wm5270, EditDtmf, [] { StartCommonScreen(kWm5270); });
 }

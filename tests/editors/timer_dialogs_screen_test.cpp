@@ -52,7 +52,21 @@ TEST_F(TimerDialogsTest, LayoutsOfBothModels) {
         {15, 38, " OK ", 15},
         {15, 49, " Cancel "},
         {15, 64, " Help "}},
-       kWaits},
+       kWaits,
+       [] {
+         testing::ExpectWindowRows(8, 33,
+                                   {
+                                       "┌──────────────BATTERY SAVE─────────────────┐",
+                                       "│                                           │",
+                                       "│  ON Time        [+/-] :  800    msec.     │",
+                                       "│  OFF Time       [+/-] :  200    msec.     │",
+                                       "│  RESUME Time    [+/-] :  6      sec.      │",
+                                       "│                                           │",
+                                       "├───────────────────────────────────────────┤",
+                                       "│     OK         Cancel         Help        │",
+                                       "└───────────────────────────────────────────┘",
+                                   });
+       }},
       {"RESUME Time marked at its place", {"Down", "Down"}, {BatteryName(3, "RESUME Time", true)}},
   };
   testing::RunScreenCases(battery, EditBatterySave, [] { StartCommonScreen(kZq118); });
@@ -68,7 +82,20 @@ TEST_F(TimerDialogsTest, LayoutsOfBothModels) {
         {15, 38, " OK "},
         {15, 50, " Cancel "},
         {15, 66, " Help "}},
-       kWaits},
+       kWaits,
+       [] {
+         testing::ExpectWindowRows(9, 31,
+                                   {
+                                       "┌───────────────TIME OUT TIMER────────────────┐",
+                                       "│                                             │",
+                                       "│  TX Time Out Time  [+/-] :  .5    min.      │",
+                                       "│  TX Inhibit  Time  [+/-] :  6     sec.      │",
+                                       "│                                             │",
+                                       "├─────────────────────────────────────────────┤",
+                                       "│       OK          Cancel          Help      │",
+                                       "└─────────────────────────────────────────────┘",
+                                   });
+       }},
   };
   testing::RunScreenCases(timerZq118, EditTimeOutTimer, [] { StartCommonScreen(kZq118); });
 
@@ -77,7 +104,20 @@ TEST_F(TimerDialogsTest, LayoutsOfBothModels) {
       {"TIME OUT TIMER on the WM5270",
        {},
        {{8, 47, "TIME OUT TIMER"}, TimerName(1, "TX Time Out Time", true, 9), {14, 38, " OK "}},
-       kWaits},
+       kWaits,
+       [] {
+         testing::ExpectWindowRows(8, 31,
+                                   {
+                                       "┌───────────────TIME OUT TIMER────────────────┐",
+                                       "│                                             │",
+                                       "│  TX Time Out Time  [+/-] :  .5    min.      │",
+                                       "│  TX Inhibit  Time  [+/-] :  6     sec.      │",
+                                       "│                                             │",
+                                       "├─────────────────────────────────────────────┤",
+                                       "│       OK          Cancel          Help      │",
+                                       "└─────────────────────────────────────────────┘",
+                                   });
+       }},
       {"TX Inhibit  Time marked at its place",
        {"Down"},
        {TimerName(2, "TX Inhibit  Time", true, 9), TimerName(1, "TX Time Out Time", false, 9)}},

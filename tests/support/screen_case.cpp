@@ -40,6 +40,13 @@ void ExpectScreen(const std::vector<ScreenText>& rows) {
   }
 }
 
+void ExpectWindowRows(int top, int left, const std::vector<std::string>& rows) {
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    const int last = left + Columns(rows[i]) - 1;
+    EXPECT_EQ(ui::ScreenText(top + i, left, last), rows[i]) << "window row " << i;
+  }
+}
+
 void ExpectAlertShown(const Alert& alert) {
   SCOPED_TRACE(alert.text);
   const Rect& box = alert.box;
