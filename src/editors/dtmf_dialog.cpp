@@ -144,6 +144,8 @@ bool Confirm(DtmfDialog& d) {
   d.Mark(kNormalColours);
   d.focus = DialogFocus{kAniCodeField, 0};
   d.Mark(kHighlightColours);
+  // The code refused stays to be corrected.
+  ui::ReturnToField(kAniCodeField, FieldOf(d.table, kAniCodeField)->inputMode, 0);
   return false;
 }
 

@@ -284,11 +284,30 @@ TEST_F(DtmfDialogTest, TheAniCodeCheck) {
          EXPECT_EQ(programmingData.common.aniCode, " ");
          ExpectOneWindowOpen();
        }},
-      {"...where a new code can be typed and stored",
+      {"...kept to be corrected: Backspace takes its last character",
        lineShown,
-       {"Up", "12E", "Tab", "Enter", "Enter", "#*0"},
+       {"Up", "12E", "Tab", "Enter", "Enter", "Backspace"},
+       {{21, 40, "12 ", kMarkedFg, kMarkedBg}},
+       [](const CommonData& c) { EXPECT_EQ(c.aniCode, "12"); }},
+      {"...or a new code typed and stored once it is cleared",
+       lineShown,
+       {"Up", "12E", "Tab", "Enter", "Enter", "Backspace", "Backspace", "Backspace", "#*0"},
        {},
        [](const CommonData& c) { EXPECT_EQ(c.aniCode, "#*0"); }},
+      {"a code given the focus shows itself selected, the blanks after it do not",
+       [](CommonData& c) {
+         c.aniTiming = 2;
+         c.aniCode = "1234";
+       },
+       {"Up"},
+       {{21, 40, "1234", 15, 1}, {21, 44, "    ", kMarkedFg, kMarkedBg}}},
+      {"...so that Backspace clearing it is no surprise",
+       [](CommonData& c) {
+         c.aniTiming = 2;
+         c.aniCode = "1234";
+       },
+       {"Up", "Backspace"},
+       {{21, 40, "    ", kMarkedFg, kMarkedBg}}},
       {"Enter on another field with a refused code",
        lineShown,
        {"Up", "E", "Click 15 60", "Enter"},
