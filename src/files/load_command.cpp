@@ -27,7 +27,6 @@ void ShowReadFailure(const FileResult& file) {
     ShowAlert(DamagedFileAlert());
     return;
   }
-  working.ioFailed = 1;
   ShowAlert(diskError);
 }
 
@@ -42,7 +41,6 @@ void LoadDataFile() {
   }
   if (working.fileName.empty()) return;
 
-  working.ioFailed = 0;
   ShowWaitWindow(kLoading, kPleaseWait, "");
   const DataFileRead read = ReadDataFileAt(working.fileName);
   CloseWaitWindow();

@@ -47,7 +47,6 @@ void WriteUnderFileName() {
   const DataFileSave save = SaveDataFileTo(working.fileName, programmingData, EscPressed);
   CloseWaitWindow();
   if (save.status == kSaveFailed) {
-    working.ioFailed = 1;
     ShowAlert(SaveErrorAlert(save.file.kind));
   }
 }
@@ -81,7 +80,6 @@ int CheckSaveFileName() {
 }
 
 void SaveDataFile() {
-  working.ioFailed = 0;
   working.fileName = " ";
   const int handle = OpenDialog(kSaveDialog);
   if (handle == 0) return;

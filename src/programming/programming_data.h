@@ -156,8 +156,6 @@ struct WorkingValues {
   Int16 SelectedPort = kNoPort;
   Int16 colourDisplay = 0;  // -1 colour, 0 monochrome
   std::string fileName;
-  Int16 helpTopic = 0;
-  Int16 ioFailed = 0;
   int waitWindow = 0;          // window handle; 0 = none
   double ReferenceStep = 0.0;  // kHz; 0 = none found
 

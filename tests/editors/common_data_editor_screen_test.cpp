@@ -441,7 +441,7 @@ TEST_F(CommonDataTest, WhatEachOkStores) {
        {"Tab", "Tab", "Tab", "Enter"},
        {},
        kWaits,
-       [] { EXPECT_EQ(working.helpTopic, 3); }},
+       [] { testing::ExpectHelpShown(3); }},
   };
   testing::RunScreenCases(cases, EditCommonData, [] { StartCommonScreen(kZq118); });
 }

@@ -410,7 +410,7 @@ TEST_F(DtmfDialogTest, WhatTheButtonsStore) {
        {"Tab", "Tab", "Tab", "Enter"},
        {},
        kWaits,
-       [] { EXPECT_EQ(working.helpTopic, 6); }},
+       [] { testing::ExpectHelpShown(6); }},
   };
   testing::RunScreenCases(cases, EditDtmf, [] { StartCommonScreen(kZq118); });
 }

@@ -35,7 +35,6 @@ class EditorTest : public ::testing::Test {
     ui::ClearScreen(15, 1);
     ResetProgrammingData(programmingData, working);
     working.waitWindow = 0;
-    working.helpTopic = 0;
   }
 
   // Groups of these channel counts, group 1 current at its channel 1.

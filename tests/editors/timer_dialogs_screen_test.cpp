@@ -253,11 +253,15 @@ TEST_F(TimerDialogsTest, WhatTheButtonsStore) {
          expected.batterySaveResumeTime = 8;
          EXPECT_EQ(programmingData.common, expected);
        }},
-      {"Help, then Enter closes it and Shift-Tab goes back to the fields",
+      {"Help shows topic 4",
+       {"Tab", "Tab", "Tab", "Enter"},
+       {},
+       kWaits,
+       [] { testing::ExpectHelpShown(4); }},
+      {"...then Enter closes it and Shift-Tab goes back to the fields",
        {"Tab", "Tab", "Tab", "Enter", "Enter", "Shift-Tab", "Shift-Tab", "Shift-Tab", "+"},
        {BatteryValue(1, " 850 ")},
-       kWaits,
-       [] { EXPECT_EQ(working.helpTopic, 4); }},
+       kWaits},
   };
   testing::RunScreenCases(battery, EditBatterySave, [] { StartCommonScreen(kZq118); });
 
@@ -271,7 +275,7 @@ TEST_F(TimerDialogsTest, WhatTheButtonsStore) {
        {"Tab", "Tab", "Tab", "Enter"},
        {},
        kWaits,
-       [] { EXPECT_EQ(working.helpTopic, 5); }},
+       [] { testing::ExpectHelpShown(5); }},
       {"the switch is left as it is",
        {"+", "Enter"},
        {},

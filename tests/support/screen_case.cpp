@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "dialogs/help_screens.h"
 #include "ui/headless/headless.h"
 #include "ui/toolkit.h"
 
@@ -38,6 +39,13 @@ void ExpectScreen(const std::vector<ScreenText>& rows) {
       }
     }
   }
+}
+
+void ExpectHelpShown(int topic) {
+  SCOPED_TRACE("help topic " + std::to_string(topic));
+  Alert help = MakeAlert(HelpText(topic), HelpBox(topic), "OK");
+  help.style = ui::kAlertLeft;
+  ExpectAlertShown(help);
 }
 
 void ExpectWindowRows(int top, int left, const std::vector<std::string>& rows) {

@@ -46,6 +46,9 @@ void ExpectScreen(const std::vector<ScreenText>& rows);
 // of screen row top + i, every cell of it.
 void ExpectWindowRows(int top, int left, const std::vector<std::string>& rows);
 
+// Expects help screen topic on the screen, as ShowHelp shows it.
+void ExpectHelpShown(int topic);
+
 // Expects the alert's box on the screen: each line of its text on its row of the box,
 // centred (style 4) or from the box's left edge (style 1), and each button's label on the
 // box's last row, in the order of the labels.
