@@ -40,6 +40,22 @@ void ExpectCodeRefused() {
 
 using DtmfDialogTest = CommonScreenTest;
 
+// The DTMF window on either model, border included, with the start-up values.
+const std::vector<std::string> kDtmfWindow = {
+    "┌──────────────────────DTMF────────────────────────────┐",
+    "│                                                      │",
+    "│  Auto PTT           [space]   :  DISABLE             │",
+    "│  First Delay          [+/-]   :  500   msec.         │",
+    "│  Dialing DTMF Timing:                                │",
+    "│       Tone On         [+/-]   :  160   msec.         │",
+    "│       Tone Off        [+/-]   :  80    msec.         │",
+    "│  ANI Transmit Timing  [+/-]   :  ANI OFF             │",
+    "│                                                      │",
+    "├──────────────────────────────────────────────────────┤",
+    "│       OK           Cancel           Help             │",
+    "└──────────────────────────────────────────────────────┘",
+};
+
 TEST_F(DtmfDialogTest, LayoutOfEachModel) {
   const ScreenCase zq118[] = {
       {"the start-up values, no ANI code line",
@@ -61,23 +77,7 @@ TEST_F(DtmfDialogTest, LayoutOfEachModel) {
         Name(2, "First Delay", false),
         Value(2, " 500 ", false)},
        kWaits,
-       [] {
-         testing::ExpectWindowRows(13, 24,
-                                   {
-                                       "┌──────────────────────DTMF────────────────────────────┐",
-                                       "│                                                      │",
-                                       "│  Auto PTT           [space]   :  DISABLE             │",
-                                       "│  First Delay          [+/-]   :  500   msec.         │",
-                                       "│  Dialing DTMF Timing:                                │",
-                                       "│       Tone On         [+/-]   :  160   msec.         │",
-                                       "│       Tone Off        [+/-]   :  80    msec.         │",
-                                       "│  ANI Transmit Timing  [+/-]   :  ANI OFF             │",
-                                       "│                                                      │",
-                                       "├──────────────────────────────────────────────────────┤",
-                                       "│       OK           Cancel           Help             │",
-                                       "└──────────────────────────────────────────────────────┘",
-                                   });
-       }},
+       [] { testing::ExpectWindowRows(13, 24, kDtmfWindow); }},
       {"Tone On marked at its place",
        {"Down", "Down"},
        {Name(3, "Tone On", true), Value(3, " 160 ")}},
@@ -97,23 +97,7 @@ TEST_F(DtmfDialogTest, LayoutOfEachModel) {
        {},
        {{12, 47, "DTMF"}, {14, 27, "Auto PTT", kMarkedFg, kMarkedBg}, {22, 31, " OK "}},
        kWaits,
-       [] {
-         testing::ExpectWindowRows(12, 24,
-                                   {
-                                       "┌──────────────────────DTMF────────────────────────────┐",
-                                       "│                                                      │",
-                                       "│  Auto PTT           [space]   :  DISABLE             │",
-                                       "│  First Delay          [+/-]   :  500   msec.         │",
-                                       "│  Dialing DTMF Timing:                                │",
-                                       "│       Tone On         [+/-]   :  160   msec.         │",
-                                       "│       Tone Off        [+/-]   :  80    msec.         │",
-                                       "│  ANI Transmit Timing  [+/-]   :  ANI OFF             │",
-                                       "│                                                      │",
-                                       "├──────────────────────────────────────────────────────┤",
-                                       "│       OK           Cancel           Help             │",
-                                       "└──────────────────────────────────────────────────────┘",
-                                   });
-       }},
+       [] { testing::ExpectWindowRows(12, 24, kDtmfWindow); }},
   };
   testing::RunScreenCases(wm5270, EditDtmf, [] { StartCommonScreen(kWm5270); });
 }

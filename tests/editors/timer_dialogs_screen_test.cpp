@@ -36,6 +36,30 @@ ScreenText TimerValue(int field, std::string text) {
 
 using TimerDialogsTest = CommonScreenTest;
 
+// The two windows, border included, with the start-up values.
+const std::vector<std::string> kBatterySaveWindow = {
+    "┌──────────────BATTERY SAVE─────────────────┐",
+    "│                                           │",
+    "│  ON Time        [+/-] :  800    msec.     │",
+    "│  OFF Time       [+/-] :  200    msec.     │",
+    "│  RESUME Time    [+/-] :  6      sec.      │",
+    "│                                           │",
+    "├───────────────────────────────────────────┤",
+    "│     OK         Cancel         Help        │",
+    "└───────────────────────────────────────────┘",
+};
+
+const std::vector<std::string> kTimeOutWindow = {
+    "┌───────────────TIME OUT TIMER────────────────┐",
+    "│                                             │",
+    "│  TX Time Out Time  [+/-] :  .5    min.      │",
+    "│  TX Inhibit  Time  [+/-] :  6     sec.      │",
+    "│                                             │",
+    "├─────────────────────────────────────────────┤",
+    "│       OK          Cancel          Help      │",
+    "└─────────────────────────────────────────────┘",
+};
+
 TEST_F(TimerDialogsTest, LayoutsOfBothModels) {
   const ScreenCase battery[] = {
       {"BATTERY SAVE",
@@ -53,20 +77,7 @@ TEST_F(TimerDialogsTest, LayoutsOfBothModels) {
         {15, 49, " Cancel "},
         {15, 64, " Help "}},
        kWaits,
-       [] {
-         testing::ExpectWindowRows(8, 33,
-                                   {
-                                       "┌──────────────BATTERY SAVE─────────────────┐",
-                                       "│                                           │",
-                                       "│  ON Time        [+/-] :  800    msec.     │",
-                                       "│  OFF Time       [+/-] :  200    msec.     │",
-                                       "│  RESUME Time    [+/-] :  6      sec.      │",
-                                       "│                                           │",
-                                       "├───────────────────────────────────────────┤",
-                                       "│     OK         Cancel         Help        │",
-                                       "└───────────────────────────────────────────┘",
-                                   });
-       }},
+       [] { testing::ExpectWindowRows(8, 33, kBatterySaveWindow); }},
       {"RESUME Time marked at its place", {"Down", "Down"}, {BatteryName(3, "RESUME Time", true)}},
   };
   testing::RunScreenCases(battery, EditBatterySave, [] { StartCommonScreen(kZq118); });
@@ -83,19 +94,7 @@ TEST_F(TimerDialogsTest, LayoutsOfBothModels) {
         {15, 50, " Cancel "},
         {15, 66, " Help "}},
        kWaits,
-       [] {
-         testing::ExpectWindowRows(9, 31,
-                                   {
-                                       "┌───────────────TIME OUT TIMER────────────────┐",
-                                       "│                                             │",
-                                       "│  TX Time Out Time  [+/-] :  .5    min.      │",
-                                       "│  TX Inhibit  Time  [+/-] :  6     sec.      │",
-                                       "│                                             │",
-                                       "├─────────────────────────────────────────────┤",
-                                       "│       OK          Cancel          Help      │",
-                                       "└─────────────────────────────────────────────┘",
-                                   });
-       }},
+       [] { testing::ExpectWindowRows(9, 31, kTimeOutWindow); }},
   };
   testing::RunScreenCases(timerZq118, EditTimeOutTimer, [] { StartCommonScreen(kZq118); });
 
@@ -105,19 +104,7 @@ TEST_F(TimerDialogsTest, LayoutsOfBothModels) {
        {},
        {{8, 47, "TIME OUT TIMER"}, TimerName(1, "TX Time Out Time", true, 9), {14, 38, " OK "}},
        kWaits,
-       [] {
-         testing::ExpectWindowRows(8, 31,
-                                   {
-                                       "┌───────────────TIME OUT TIMER────────────────┐",
-                                       "│                                             │",
-                                       "│  TX Time Out Time  [+/-] :  .5    min.      │",
-                                       "│  TX Inhibit  Time  [+/-] :  6     sec.      │",
-                                       "│                                             │",
-                                       "├─────────────────────────────────────────────┤",
-                                       "│       OK          Cancel          Help      │",
-                                       "└─────────────────────────────────────────────┘",
-                                   });
-       }},
+       [] { testing::ExpectWindowRows(8, 31, kTimeOutWindow); }},
       {"TX Inhibit  Time marked at its place",
        {"Down"},
        {TimerName(2, "TX Inhibit  Time", true, 9), TimerName(1, "TX Time Out Time", false, 9)}},
