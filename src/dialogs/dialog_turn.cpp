@@ -60,10 +60,6 @@ TurnResult DialogTurn(const DialogTable& dialog, DialogFocus& focus, int event,
   }
 }
 
-TurnResult NextTurn(const DialogTable& dialog, DialogFocus& focus, const TurnRules& rules) {
-  return DialogTurn(dialog, focus, RunDialogTurn(dialog, focus), rules);
-}
-
 bool RunOkCancelDialog(const DialogTable& dialog, DialogFocus& focus, const OkCancelRules& rules) {
   const int last = ButtonCount(dialog);
   for (;;) {

@@ -44,9 +44,6 @@ struct TurnResult {
 TurnResult DialogTurn(const DialogTable& dialog, DialogFocus& focus, int event,
                       const TurnRules& rules = {});
 
-// The button chosen by a turn, and its event, at once.
-TurnResult NextTurn(const DialogTable& dialog, DialogFocus& focus, const TurnRules& rules = {});
-
 struct OkCancelRules {
   // "OK": true when the dialog is done; false keeps it open with "OK" highlighted.
   std::function<bool()> ok;

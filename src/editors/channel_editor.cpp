@@ -26,7 +26,6 @@ namespace veldaru {
 
 namespace {
 
-using ui::kModeDigits;
 using ui::kModeFixedPoint;
 using ui::kModeKeysOnly;
 using ui::kModeUpperText;

@@ -41,8 +41,7 @@ bool StepCommonValue(const CommonValue& value, int key, CommonData& w);
 
 // The settings of the values, every radio model's, from one copy into another: what an
 // "OK" stores.
-void StoreCommonValues(std::span<const CommonValue> values, const CommonData& from,
-                       CommonData& to);
+void StoreCommonValues(std::span<const CommonValue> values, const CommonData& from, CommonData& to);
 
 // A dialog of common values while it is open: its table and values, the working copy it
 // edits and its focus.
