@@ -345,6 +345,9 @@ bool Validate(Editor& e) {
   if (check.setting == 0) return true;
   ShowAlert(check.alert);
   FocusField(e, check.setting);
+  // A text refused stays to be corrected.
+  if (const DialogField* f = FieldOf(kChannelDialog, check.setting))
+    ui::ReturnToField(f->number, f->inputMode, f->pointPos);
   return false;
 }
 

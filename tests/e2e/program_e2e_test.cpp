@@ -44,7 +44,8 @@ TEST_F(ProgramTest, FirstStartOffersMonochromeAndColourIsKeptForTheNextStart) {
   {
     auto program = Start();
     ASSERT_TRUE(program->WaitFor("Running this software on")) << program->LastScreen();
-    EXPECT_NE(program->LastScreen().find("Monochrome     Color"), std::string::npos);
+    // The box's buttons, once it is drawn whole.
+    EXPECT_TRUE(program->WaitFor("Monochrome     Color")) << program->LastScreen();
     EXPECT_TRUE(dir.Entries().empty());
     program->Keys({"Tab", "Enter"});
     ASSERT_TRUE(program->WaitFor("Alt= Menu"));
@@ -54,8 +55,7 @@ TEST_F(ProgramTest, FirstStartOffersMonochromeAndColourIsKeptForTheNextStart) {
   EXPECT_EQ(dir.Get("DISPLAY.CFG"), "-1 \r\n");
   auto again = Start();
   ASSERT_TRUE(again->WaitFor("Running this software on")) << again->LastScreen();
-  EXPECT_NE(again->LastScreen().find("Color     Monochrome"), std::string::npos)
-      << again->LastScreen();
+  EXPECT_TRUE(again->WaitFor("Color     Monochrome")) << again->LastScreen();
 }
 
 TEST_F(ProgramTest, SaveWritesTheFileAndLoadReadsItBack) {

@@ -586,6 +586,28 @@ TEST_F(ChannelEditorTest, ChecksInOrderPutTheFocusOnTheFailingField) {
   }
 }
 
+// A refused text is given back to be corrected: nothing of it selected, the cursor behind
+// it, so that Backspace takes its last character, not the whole text.
+TEST_F(ChannelEditorTest, ARefusedTextStaysToBeCorrected) {
+  const std::vector<ScreenCase> cases = {
+      {"the frequency on screen shows selected while nothing was typed",
+       {},
+       {{kRxRow, kTextCol, "300.0000", 15, 1}},
+       kWaits},
+      {"RX out of band, then Backspace",
+       {"PgDn", "Enter", "Backspace"},
+       {{kRxRow, kTextCol, "300.000_", kMarkedFg, kMarkedBg}},
+       kWaits},
+      {"...and corrected",
+       {"PgDn", "Enter", "Backspace", "Left", "Left", "Left", "Left", "Left", "Left", "Left", "4",
+        "5", "1", "PgDn", "PgUp"},
+       {{kRxRow, kTextCol, "451.0000"}},
+       kWaits,
+       [] { EXPECT_EQ(programmingData.channel[1].rxFrequency, 451.0); }},
+  };
+  Run(cases, [] { programmingData.channel[1].rxFrequency = 300; });
+}
+
 // Storing takes the texts of the fields: a fresh field typed as 451125 reads 451.125.
 TEST_F(ChannelEditorTest, FrequencyFieldsTakeTheDigitsAroundThePoint) {
   const std::vector<ScreenCase> cases = {
