@@ -14,7 +14,6 @@ int ShowAlert(const Alert& alert) {
 }
 
 int ShowMessage(int n) {
-  working.helpTopic = static_cast<Int16>(n);
   const std::optional<Alert> message = NumberedMessage(n);
   return message ? ShowAlert(*message) : 0;
 }

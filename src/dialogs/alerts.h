@@ -9,8 +9,7 @@ namespace veldaru {
 // Shows the alert's box and returns the number of the button chosen.
 int ShowAlert(const Alert& alert);
 
-// Message box n (3 to 7) and the number of the button chosen; 0 for any other n. n is
-// working.helpTopic from then on.
+// Message box n (3 to 7) and the number of the button chosen; 0 for any other n.
 int ShowMessage(int n);
 
 }  // namespace veldaru

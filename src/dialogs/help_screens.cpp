@@ -113,7 +113,6 @@ Rect HelpBox(int topic) {
 }
 
 int ShowHelp(int topic) {
-  working.helpTopic = static_cast<Int16>(topic);
   if (!IsTopic(topic)) return 0;
   const Rect box = HelpBox(topic);
   return ui::ShowAlertBox(ui::kAlertLeft, HelpText(topic), box.top, box.left, box.bottom, box.right,

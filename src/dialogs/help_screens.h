@@ -16,8 +16,7 @@ std::string HelpText(int topic);
 Rect HelpBox(int topic);
 
 // Shows the topic's screen in a left-aligned alert box with the one button "OK" and
-// returns the button chosen; sets working.helpTopic. A topic outside 1..7 shows nothing
-// and gives 0.
+// returns the button chosen. A topic outside 1..7 shows nothing and gives 0.
 int ShowHelp(int topic);
 
 }  // namespace veldaru

@@ -2,6 +2,7 @@
 // from the COMMON DATA window while the battery save timer is ON there. Its "OK" stores
 // the three times at once; the ON/OFF switch belongs to COMMON DATA.
 #include "dialogs/declared_dialog.h"
+#include "dialogs/dialog_turn.h"
 #include "editors/common_editors.h"
 #include "editors/common_fields.h"
 #include "editors/timer_dialog.h"
@@ -24,9 +25,9 @@ constexpr DialogField kFields[] = {
     {3, 4, 26, 3, ui::kModeKeysOnly, 0, 4, 3, "RESUME Time    [+/-] :         sec.", "RESUME Time"},
 };
 constexpr DialogButton kButtons[] = {
-    {1, "OK", 7, 5},
-    {2, "Cancel", 7, 16},
-    {3, "Help", 7, 31},
+    {kOk, "OK", 7, 5},
+    {kCancel, "Cancel", 7, 16},
+    {kHelp, "Help", 7, 31},
 };
 constexpr DialogTable kBatterySave = {{9, 34, 15, 76}, kRules, kTexts, kFields, kButtons};
 
@@ -42,10 +43,7 @@ constexpr CommonValue kValues[] = {
 void EditBatterySave() {
   CommonData w = programmingData.common;
   if (!RunTimerDialog({&kBatterySave, kValues, kHelpTopic, true}, w)) return;
-  CommonData& c = programmingData.common;
-  c.batterySaveOnTime = w.batterySaveOnTime;
-  c.batterySaveOffTime = w.batterySaveOffTime;
-  c.batterySaveResumeTime = w.batterySaveResumeTime;
+  StoreCommonValues(kValues, w, programmingData.common);
 }
 
 }  // namespace veldaru

@@ -10,6 +10,7 @@
 #include "dialogs/alerts.h"
 #include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/dialog_turn.h"
 #include "dialogs/show_value.h"
 #include "editors/editors.h"
 #include "programming/channel_table.h"
@@ -21,9 +22,6 @@
 namespace veldaru {
 
 namespace {
-
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
 
 constexpr int kFewestChannels = 12;
 constexpr int kMostChannels = 99;
@@ -67,14 +65,11 @@ struct Counts {
   int groups = 0;
   DialogFocus focus;
   bool done = false;
-};
 
-void FocusGroup(Counts& c, int group) {
-  if (c.focus.button == 0) ShowLabel(kNormalColours, *c.table, c.focus.field);
-  c.focus.field = group;
-  c.focus.button = 0;
-  ShowLabel(kHighlightColours, *c.table, group);
-}
+  void Mark(int colours) const {
+    if (focus.button == 0) ShowLabel(colours, *table, focus.field);
+  }
+};
 
 // A count that is not 12 to 99 cannot leave its field.
 bool FieldPasses(const Counts& c) {
@@ -94,84 +89,38 @@ void Apply(Counts& c) {
   }
 }
 
-// Enter applies while OK is the highlighted button, and is Cancel otherwise.
-void Enter(Counts& c) {
-  if (ui::ButtonState(kOk) == ui::kButtonDefault) {
-    Apply(c);
-  } else {
+// OK, as the button chosen: it is highlighted while the counts are applied.
+void Choose(Counts& c, int button) {
+  if (button != kOk) {
     c.done = true;
+    return;
   }
+  ui::SetButtonState(kOk, ui::kButtonDefault);
+  Apply(c);
 }
 
-void OnField(Counts& c, int event) {
-  const int n = ButtonCount(*c.table);
+// The focus leaves a group's field only with a count that passes; a click on a button
+// leaves the focus there, and a click on Cancel needs no count.
+bool TakenOnField(Counts& c, int event) {
+  if (c.focus.button != 0) return false;
   switch (event) {
-    case ui::kEventUp:
-    case ui::kEventDown:
-      if (FieldPasses(c)) {
-        const int f = c.focus.field;
-        FocusGroup(c, event == ui::kEventUp ? FieldAbove(f, c.groups) : FieldBelow(f, c.groups));
-      }
-      break;
-    case ui::kEventField:
-      if (FieldPasses(c)) FocusGroup(c, ui::DialogEvent(2));
-      break;
-    case ui::kEventTab:
-      if (FieldPasses(c)) {
-        ShowLabel(kNormalColours, *c.table, c.focus.field);
-        TabFocus(*c.table, c.focus);
-      }
-      break;
-    case ui::kEventEnter:
-      if (FieldPasses(c)) Enter(c);
-      break;
     case ui::kEventButton:
       if (ui::DialogEvent(1) == kCancel) {
         c.done = true;
       } else if (FieldPasses(c)) {
-        DefaultButton(n);
-        ui::SetButtonState(kOk, ui::kButtonDefault);
-        Apply(c);
+        DefaultButton(ButtonCount(*c.table));
+        Choose(c, kOk);
       }
-      break;
-    case ui::kEventEsc:
-      c.done = true;
-      break;
-    default:
-      break;
-  }
-}
-
-void OnButton(Counts& c, int event) {
-  switch (event) {
-    case ui::kEventTab:
-      TabFocus(*c.table, c.focus);
-      break;
-    case ui::kEventShiftTab:
-      ShiftTabFocus(*c.table, c.focus);
-      break;
-    case ui::kEventEnter:
-      Enter(c);
-      break;
-    case ui::kEventButton:
-      FocusClicked(*c.table, c.focus, event);
-      ui::SetButtonState(c.focus.button, ui::kButtonDefault);
-      if (c.focus.button == kCancel) {
-        c.done = true;
-      } else {
-        Apply(c);
-      }
-      break;
+      return true;
+    case ui::kEventUp:
+    case ui::kEventDown:
     case ui::kEventField:
-      FocusClicked(*c.table, c.focus, event);
-      break;
-    case ui::kEventEsc:
-      c.done = true;
-      break;
+    case ui::kEventTab:
+    case ui::kEventEnter:
+      return !FieldPasses(c);
     default:
-      break;
+      return false;
   }
-  if (c.focus.button == 0) ShowLabel(kHighlightColours, *c.table, c.focus.field);
 }
 
 }  // namespace
@@ -188,13 +137,12 @@ void EditChannelCounts() {
   c.table = &dialog.table;
   c.groups = groups;
   ShowLabel(kHighlightColours, dialog.table, 1);
+  const TurnRules turn{.mark = [&c](int colours) { c.Mark(colours); }, .lastField = &c.groups};
   while (!c.done) {
     const int event = RunDialogTurn(dialog.table, c.focus);
-    if (c.focus.button == 0) {
-      OnField(c, event);
-    } else {
-      OnButton(c, event);
-    }
+    if (TakenOnField(c, event)) continue;
+    const TurnResult t = DialogTurn(dialog.table, c.focus, event, turn);
+    if (t.button != 0) Choose(c, t.button);
   }
   ui::CloseDialogWindow(handle);
 }

@@ -11,6 +11,7 @@
 #include "dialogs/alerts.h"
 #include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/dialog_turn.h"
 #include "dialogs/help_screens.h"
 #include "dialogs/show_value.h"
 #include "editors/editors.h"
@@ -26,16 +27,12 @@ namespace veldaru {
 
 namespace {
 
-using ui::kModeDigits;
 using ui::kModeFixedPoint;
 using ui::kModeKeysOnly;
 using ui::kModeUpperText;
 
 constexpr int kHelpTopic = 2;
 
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kHelp = 3;
 constexpr int kClear = 4;
 constexpr int kGoTo = 5;
 constexpr int kPrevious = 6;
@@ -69,32 +66,56 @@ constexpr DialogText kTexts[] = {
     {kHeaderRow, 56, ","},
     {kHeaderRow, 58, "CHANNEL"},
 };
-// number, edit field row, column and length, input mode, point; label row, column, text,
-// the name ShowLabel marks; model; optional
+// The settings stand one a row from row 3: the label at column 3, the zone the mouse
+// selects from column 34 and the value from the column before it. The tone codes stand
+// beside their tone types.
+constexpr int kFirstRow = 3;
+constexpr int kLabelColumn = 3;
+constexpr int kZoneColumn = 34;
+constexpr int kValueColumn = kZoneColumn - 1;
+constexpr int kToneCodeLabelColumn = 51;
+constexpr int kToneCodeColumn = 68;
+
+// Setting field k, of length characters, typed in mode (a frequency in the fixed-point
+// mode with its point at 4).
+constexpr DialogField Setting(int k, int length, int mode, std::string_view label,
+                              std::string_view name, int model = kBothModels,
+                              bool optional = false) {
+  const int row = kFirstRow + k - 1;
+  return {k,   row,          kZoneColumn, length, mode,  mode == kModeFixedPoint ? 4 : 0,
+          row, kLabelColumn, label,       name,   model, optional};
+}
+
+// The tone code field k beside its tone type's field; it names the CTCSS tone, and a DCS
+// type names the code instead.
+constexpr DialogField ToneCode(int k, int typeField, std::string_view label,
+                               std::string_view name) {
+  const int row = kFirstRow + typeField - 1;
+  return {k,     row,  kToneCodeColumn, 3,   kModeKeysOnly, 0, row, kToneCodeLabelColumn,
+          label, name, kBothModels,     true};
+}
+
 constexpr DialogField kFields[] = {
-    {1, 3, 34, 8, kModeFixedPoint, 4, 3, 3, "RX Frequency                :", "RX Frequency"},
-    {2, 4, 34, 12, kModeKeysOnly, 0, 4, 3, "RX Tone Type       [+/-]    :", "RX Tone Type"},
-    {3, 5, 34, 8, kModeFixedPoint, 4, 5, 3, "TX Frequency                :", "TX Frequency"},
-    {4, 6, 34, 12, kModeKeysOnly, 0, 6, 3, "TX Tone Type       [+/-]    :", "TX Tone Type"},
-    {5, 7, 34, 5, kModeKeysOnly, 0, 7, 3, "TX Timer           [space]  :", "TX Timer"},
-    {6, 8, 34, 5, kModeKeysOnly, 0, 8, 3, "TX Inhibit Timer   [space]  :", "TX Inhibit Timer"},
-    {7, 9, 34, 12, kModeKeysOnly, 0, 9, 3, "LockOut            [+/-]    :", "LockOut"},
-    {8, 10, 34, 10, kModeKeysOnly, 0, 10, 3, "Priority           [+/-]    :", "Priority"},
-    {9, 11, 34, 3, kModeUpperText, 0, 11, 3, "Alphabet                    :", "Alphabet"},
-    {10, 12, 34, 5, kModeKeysOnly, 0, 12, 3, "Emergency Channel  [space]  :", "Emergency Channel"},
-    {11, 13, 34, 5, kModeKeysOnly, 0, 13, 3, "TX Low Power       [space]  :", "TX Low Power",
-     kZq118},
-    {12, 14, 34, 9, kModeKeysOnly, 0, 14, 3, "ANI/Emergency      [+/-]    :", "ANI/Emergency",
-     kZq118},
-    {13, 15, 34, 32, kModeUpperText, 0, 15, 3, "Emergency Code              :", "Emergency Code",
-     kZq118, true},
-    {11, 13, 34, 9, kModeKeysOnly, 0, 13, 3, "ANI/Emergency      [+/-]    :", "ANI/Emergency",
-     kWm5270},
-    {12, 14, 34, 32, kModeUpperText, 0, 14, 3, "Emergency Code              :", "Emergency Code",
-     kWm5270, true},
-    // The tone code fields name the CTCSS tone; a DCS type names the code instead.
-    {14, 4, 68, 3, kModeKeysOnly, 0, 4, 51, "RX Tone  [+/-] :", "RX Tone", kBothModels, true},
-    {15, 6, 68, 3, kModeKeysOnly, 0, 6, 51, "TX Tone  [+/-] :", "TX Tone", kBothModels, true},
+    Setting(1, 8, kModeFixedPoint, "RX Frequency                :", "RX Frequency"),
+    Setting(2, 12, kModeKeysOnly, "RX Tone Type       [+/-]    :", "RX Tone Type"),
+    Setting(3, 8, kModeFixedPoint, "TX Frequency                :", "TX Frequency"),
+    Setting(4, 12, kModeKeysOnly, "TX Tone Type       [+/-]    :", "TX Tone Type"),
+    Setting(5, 5, kModeKeysOnly, "TX Timer           [space]  :", "TX Timer"),
+    Setting(6, 5, kModeKeysOnly, "TX Inhibit Timer   [space]  :", "TX Inhibit Timer"),
+    Setting(7, 12, kModeKeysOnly, "LockOut            [+/-]    :", "LockOut"),
+    Setting(8, 10, kModeKeysOnly, "Priority           [+/-]    :", "Priority"),
+    Setting(9, 3, kModeUpperText, "Alphabet                    :", "Alphabet"),
+    Setting(10, 5, kModeKeysOnly, "Emergency Channel  [space]  :", "Emergency Channel"),
+    Setting(11, 5, kModeKeysOnly, "TX Low Power       [space]  :", "TX Low Power", kZq118),
+    Setting(12, 9, kModeKeysOnly, "ANI/Emergency      [+/-]    :", "ANI/Emergency", kZq118),
+    Setting(13, 32, kModeUpperText, "Emergency Code              :", "Emergency Code", kZq118,
+            true),
+    // The WM5270 has no TX low power: the rows below it move up one.
+    Setting(11, 9, kModeKeysOnly, "ANI/Emergency      [+/-]    :", "ANI/Emergency", kWm5270),
+    Setting(12, 32, kModeUpperText, "Emergency Code              :", "Emergency Code", kWm5270,
+            true),
+    ToneCode(kRxCodeField, kRxToneTypeField, "RX Tone  [+/-] :", "RX Tone"),
+    ToneCode(kTxCodeField, kTxToneTypeField, "TX Tone  [+/-] :", "TX Tone"),
 };
 constexpr std::string_view kDcsCodeLabel = "DCS Code [+/-] :";
 constexpr std::string_view kDcsCodeName = "DCS Code";
@@ -121,19 +142,26 @@ struct ListValue {
   int column;
   Int16 WorkingChannel::*setting;
 };
+constexpr ListValue List(int field, int kind, int width, Int16 WorkingChannel::*setting,
+                         int model = kBothModels) {
+  return {field, model, kind, width, kValueColumn, setting};
+}
+constexpr ListValue Tone(int field, Int16 WorkingChannel::*setting) {
+  return {field, kBothModels, kCtcssToneList, 7, kToneCodeColumn, setting};
+}
 constexpr ListValue kListValues[] = {
-    {2, kBothModels, kToneTypeList, 13, 33, &WorkingChannel::rxToneType},
-    {4, kBothModels, kToneTypeList, 13, 33, &WorkingChannel::txToneType},
-    {5, kBothModels, kOffOnList, 3, 33, &WorkingChannel::txTimer},
-    {6, kBothModels, kOffOnList, 3, 33, &WorkingChannel::txInhibitTimer},
-    {7, kBothModels, kLockOutList, 18, 33, &WorkingChannel::lockOut},
-    {8, kBothModels, kPriorityList, 10, 33, &WorkingChannel::priority},
-    {10, kBothModels, kNoYesList, 3, 33, &WorkingChannel::emergencyChannel},
-    {11, kZq118, kOffOnList, 3, 33, &WorkingChannel::lowPower},
-    {12, kZq118, kAniEmergencyList, 9, 33, &WorkingChannel::aniEmergency},
-    {11, kWm5270, kAniEmergencyList, 9, 33, &WorkingChannel::aniEmergency},
-    {14, kBothModels, kCtcssToneList, 7, 68, &WorkingChannel::rxTone},
-    {15, kBothModels, kCtcssToneList, 7, 68, &WorkingChannel::txTone},
+    List(2, kToneTypeList, 13, &WorkingChannel::rxToneType),
+    List(4, kToneTypeList, 13, &WorkingChannel::txToneType),
+    List(5, kOffOnList, 3, &WorkingChannel::txTimer),
+    List(6, kOffOnList, 3, &WorkingChannel::txInhibitTimer),
+    List(7, kLockOutList, 18, &WorkingChannel::lockOut),
+    List(8, kPriorityList, 10, &WorkingChannel::priority),
+    List(10, kNoYesList, 3, &WorkingChannel::emergencyChannel),
+    List(11, kOffOnList, 3, &WorkingChannel::lowPower, kZq118),
+    List(12, kAniEmergencyList, 9, &WorkingChannel::aniEmergency, kZq118),
+    List(11, kAniEmergencyList, 9, &WorkingChannel::aniEmergency, kWm5270),
+    Tone(kRxCodeField, &WorkingChannel::rxTone),
+    Tone(kTxCodeField, &WorkingChannel::txTone),
 };
 
 // What the places that the previous channel may have used are blanked with.
@@ -158,10 +186,16 @@ void Blank(int row, int column, int n) {
   ui::PutText(ui::kPutCut, std::string(n, ' '));
 }
 
-// The group's channels that lie in the channel table.
-int ChannelCountOfGroup(int group, int first) {
-  const int count = programmingData.layout.channelsInGroup[std::clamp(group, 1, kGroupMax)];
-  return std::clamp(count, 0, kChannelRecords - first + 1);
+// The label and value of a tone code field.
+void BlankToneCode(int field) {
+  const DialogField* f = FieldOf(kChannelDialog, field);
+  Blank(f->labelRow, f->labelColumn, kToneCodeBlanks);
+}
+
+// The whole row of the emergency code.
+void BlankEmergencyCode() {
+  const DialogField* f = FieldOf(kChannelDialog, CodeField());
+  Blank(f->labelRow, f->labelColumn, kEmergencyCodeBlanks);
 }
 
 struct Editor {
@@ -175,7 +209,7 @@ struct Editor {
   bool emergencyCodeShown = false;
   DialogFocus focus;
   int marked = 0;  // the field drawn highlighted, 0 for none
-  int storeTarget = 0;
+  int record = 0;  // the channel's record, where it is stored
   bool done = false;
 };
 
@@ -229,12 +263,11 @@ void FocusField(Editor& e, int field) {
 // tone or code and its value.
 void ShowToneCode(Editor& e, int field) {
   bool& shown = field == kRxCodeField ? e.rxCodeShown : e.txCodeShown;
-  const DialogField* f = FieldOf(kChannelDialog, field);
   const int type = ToneTypeOf(e, field);
   if (type == kNoTone) {
     if (shown) ui::RemoveEditField(field);
     shown = false;
-    Blank(f->labelRow, f->labelColumn, kToneCodeBlanks);
+    BlankToneCode(field);
     return;
   }
   if (!shown) AddField(kChannelDialog, field, " ");
@@ -249,7 +282,7 @@ void HideEmergencyCode(Editor& e) {
   if (!e.emergencyCodeShown) return;
   e.w.emergencyCode = ui::EditFieldText(CodeField());
   ui::RemoveEditField(CodeField());
-  Blank(FieldOf(kChannelDialog, CodeField())->row, 3, kEmergencyCodeBlanks);
+  BlankEmergencyCode();
   e.emergencyCodeShown = false;
 }
 
@@ -262,15 +295,17 @@ void ShowEmergencyCode(Editor& e) {
 
 void LoadChannel(Editor& e) {
   e.toneCopied = false;
-  Blank(4, 51, kToneCodeBlanks);
-  Blank(6, 51, kToneCodeBlanks);
-  Blank(FieldOf(kChannelDialog, CodeField())->row, 3, kEmergencyCodeBlanks);
-  for (int row = 3; row <= 14; ++row) Blank(row, 33, kValueBlanks);
+  BlankToneCode(kRxCodeField);
+  BlankToneCode(kTxCodeField);
+  BlankEmergencyCode();
+  for (int field = kRxFrequencyField; field <= AniField(); ++field)
+    Blank(FieldOf(kChannelDialog, field)->row, kValueColumn, kValueBlanks);
   ui::RemoveEditField(0);
   e.rxCodeShown = e.txCodeShown = e.emergencyCodeShown = false;
   e.marked = 0;
 
   const int record = working.currentChannel;
+  e.record = record;
   e.w = LoadWorkingChannel(programmingData, working.currentGroup, record);
   e.txValue = programmingData.channel[record].txFrequency;
 
@@ -311,6 +346,9 @@ bool Validate(Editor& e) {
   if (check.setting == 0) return true;
   ShowAlert(check.alert);
   FocusField(e, check.setting);
+  // A text refused stays to be corrected.
+  if (const DialogField* f = FieldOf(kChannelDialog, check.setting))
+    ui::ReturnToField(f->number, f->inputMode, f->pointPos);
   return false;
 }
 
@@ -320,29 +358,15 @@ void Store(Editor& e) {
   Gather(e);
   WorkingChannel w = e.w;
   if (ParseFrequency(w.rxFrequency) <= 0) ClearUnprogrammedChannel(w, programmingData);
-  StoreChannel(w, programmingData, working.currentGroup, e.storeTarget);
+  StoreChannel(w, programmingData, working.currentGroup, e.record);
 }
 
 // Previous and Next never leave the group: they wrap round within it.
 void Move(const Editor& e, bool next) {
-  Int16& inGroup = working.currentGroupChannel;
-  Int16& record = working.currentChannel;
-  const int count = e.count;
-  if (next) {
-    if (inGroup < count) {
-      ++inGroup;
-      ++record;
-    } else {
-      inGroup = 1;
-      record = static_cast<Int16>(record - (count - 1));
-    }
-  } else if (inGroup > 1) {
-    --inGroup;
-    --record;
-  } else {
-    inGroup = static_cast<Int16>(count);
-    record = static_cast<Int16>(record + (count - 1));
-  }
+  const int inGroup = working.currentGroupChannel;
+  const int to =
+      next ? (inGroup < e.count ? inGroup + 1 : 1) : (inGroup > 1 ? inGroup - 1 : e.count);
+  working.SetPosition(programmingData.layout, working.currentGroup, to);
 }
 
 void CopyFromEditor(Editor& e) {
@@ -506,85 +530,43 @@ void Sideways(Editor& e, int event) {
   }
 }
 
-void HandleEvent(Editor& e, int event) {
-  const bool onField = e.focus.button == 0;
-  const int buttons = ButtonCount(kChannelDialog);
-  switch (event) {
-    case ui::kEventField:
-      Unmark(e);
-      FocusClicked(kChannelDialog, e.focus, event);
-      break;
-    case ui::kEventEsc:
-      e.done = true;
-      break;
-    case ui::kEventEnter: {
-      e.storeTarget = working.currentChannel;
-      const int button = DefaultButton(buttons);
-      if (button <= buttons) Activate(e, button);
-      break;
-    }
-    case ui::kEventButton:
-      e.storeTarget = working.currentChannel;
-      Unmark(e);
-      FocusClicked(kChannelDialog, e.focus, event);
-      Activate(e, e.focus.button);
-      break;
-    case ui::kEventTab:
-      if (onField) Unmark(e);
-      TabFocus(kChannelDialog, e.focus);
-      break;
-    case ui::kEventShiftTab:
-      ShiftTabFocus(kChannelDialog, e.focus);
-      break;
-    case ui::kEventUp:
-    case ui::kEventDown:
-      if (onField) {
-        const int from = e.focus.field;
-        LeaveWithCopies(e);
-        FocusField(e, event == ui::kEventUp ? FieldUp(e, from) : FieldDown(e, from));
-      }
-      break;
-    case ui::kEventLeft:
-    case ui::kEventRight:
-      if (onField) Sideways(e, event);
-      break;
-    case ui::kEventSpace:
-      if (onField) Toggle(e);
-      break;
-    case ui::kEventPlus:
-    case ui::kEventMinus:
-      if (onField) Step(e, event == ui::kEventPlus ? kPlusKey : kMinusKey);
-      break;
-    case ui::kEventHome:
-    case ui::kEventEnd:
-    case ui::kEventPageUp:
-    case ui::kEventPageDown: {
-      e.storeTarget = working.currentChannel;
-      DefaultButton(buttons);
-      const int button = ButtonOfKey(kChannelDialog, event);
-      e.focus.keyButton = button;
-      Activate(e, button);
-      // The key leaves the focus on the fields.
-      if (e.focus.button != 0) {
-        e.focus.button = 0;
-        e.focus.field = kRxFrequencyField;
-      }
-      break;
-    }
-    default:
-      break;
+// A key that stands for a button acts at once and leaves the focus on the fields.
+void KeyButton(Editor& e, int event) {
+  DefaultButton(ButtonCount(kChannelDialog));
+  const int button = ButtonOfKey(kChannelDialog, event);
+  e.focus.keyButton = button;
+  Activate(e, button);
+  if (e.focus.button != 0) e.focus = {kRxFrequencyField, 0, e.focus.keyButton};
+}
+
+// The keys of the fields.
+void OnField(Editor& e, int event) {
+  const int field = e.focus.field;
+  if (event == ui::kEventUp || event == ui::kEventDown) {
+    LeaveWithCopies(e);
+    FocusField(e, event == ui::kEventUp ? FieldUp(e, field) : FieldDown(e, field));
+  } else if (event == ui::kEventLeft || event == ui::kEventRight) {
+    Sideways(e, event);
+  } else if (event == ui::kEventSpace) {
+    Toggle(e);
+  } else if (event == ui::kEventPlus || event == ui::kEventMinus) {
+    Step(e, event == ui::kEventPlus ? kPlusKey : kMinusKey);
   }
 }
 
-constexpr int kGoToField = 1;
-constexpr int kGoToRules[] = {4};
-constexpr DialogText kGoToTexts[] = {{2, 4, "Go to channel [1.."}};
-constexpr int kGoToCountColumn = 22;
-constexpr DialogField kGoToFields[] = {{kGoToField, 2, 31, 3, kModeDigits}};
-constexpr DialogButton kGoToButtons[] = {{kOk, "OK", 5, 10}, {kCancel, "Cancel", 5, 21}};
-constexpr Rect kGoToFrames[] = {{1, 30, 3, 34}};
-constexpr DialogTable kGoToDialog = {
-    {8, 22, 12, 58}, kGoToRules, kGoToTexts, kGoToFields, kGoToButtons};
+void HandleEvent(Editor& e, int event) {
+  const TurnRules turn{.mark = [&e](int colours) {
+    if (colours == kNormalColours) Unmark(e);
+  }};
+  const TurnResult t = DialogTurn(kChannelDialog, e.focus, event, turn);
+  if (t.button != 0) {
+    if (t.button <= ButtonCount(kChannelDialog)) Activate(e, t.button);
+  } else if (ButtonOfKey(kChannelDialog, t.event) != 0) {
+    KeyButton(e, t.event);
+  } else if (e.focus.button == 0) {
+    OnField(e, t.event);
+  }
+}
 
 }  // namespace
 
@@ -594,9 +576,7 @@ int PickGroup() {
   for (int g = 1; g <= groups; ++g) items.push_back("GROUP " + std::to_string(g));
   const int g = ui::PickFromList(items, groups, 14);
   if (g == 0) return 0;
-  working.currentGroup = static_cast<Int16>(g);
-  working.currentGroupChannel = 1;
-  working.currentChannel = static_cast<Int16>(RecordOf(programmingData.layout, g, 1));
+  working.SetPosition(programmingData.layout, g, 1);
   return g;
 }
 
@@ -604,7 +584,7 @@ void EditChannels() {
   Editor e;
   const int group = std::clamp<int>(working.currentGroup, 1, kGroupMax);
   e.first = RecordOf(programmingData.layout, group, 1);
-  e.count = ChannelCountOfGroup(group, e.first);
+  e.count = ChannelsInTable(programmingData.layout, group);
   const int record = working.currentChannel;
   // A layout read from outside may leave the group no records in the table.
   if (e.count < 1 || record < e.first || record >= e.first + e.count) return;
@@ -619,29 +599,6 @@ void EditChannels() {
     if (!e.done && e.focus.button == 0 && e.marked != e.focus.field) FocusField(e, e.focus.field);
   }
   ui::CloseDialogWindow(handle);
-}
-
-int GoToChannel() {
-  const int group = std::clamp<int>(working.currentGroup, 1, kGroupMax);
-  const int count = ChannelCountOfGroup(group, RecordOf(programmingData.layout, group, 1));
-  const int handle = OpenDialog(kGoToDialog);
-  if (handle == 0) return 0;
-  DrawFrames(kGoToFrames);
-  ui::PlaceText(2, kGoToCountColumn);
-  ui::PutText(ui::kPutCut, std::to_string(count) + "]");
-  AddField(kGoToDialog, kGoToField, "   ");
-
-  DialogFocus focus;
-  const bool moved = RunOkCancelDialog(kGoToDialog, focus, [count] {
-    const int n = ReadNumberEntry(kGoToField, count, "Invalid Channel|");
-    if (n == 0) return false;
-    working.currentChannel =
-        static_cast<Int16>(working.currentChannel + n - working.currentGroupChannel);
-    working.currentGroupChannel = static_cast<Int16>(n);
-    return true;
-  });
-  ui::CloseDialogWindow(handle);
-  return moved ? 1 : 0;
 }
 
 }  // namespace veldaru

@@ -7,6 +7,7 @@
 
 #include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/dialog_turn.h"
 #include "dialogs/help_screens.h"
 #include "dialogs/show_value.h"
 #include "editors/common_editors.h"
@@ -19,10 +20,6 @@ namespace veldaru {
 namespace {
 
 constexpr int kHelpTopic = 3;
-
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kHelp = 3;
 
 // The "EDIT" markers have fixed numbers, after the value fields of either model.
 constexpr int kBatterySaveEdit = 10;
@@ -171,32 +168,8 @@ void WriteBlanks(int row, int column, int count) {
   ui::PutText(ui::kPutCut, std::string(count, ' '));
 }
 
-struct CommonEditor {
-  CommonData w;
-  DialogFocus focus;
-  int last = 0;  // the value fields on screen: the PRI CH Delay Time row comes and goes
-  bool done = false;
-
-  void Mark(int highlight) const {
-    ShowCommonField(highlight, kCommonData, kValues, focus.field, w);
-  }
-  void ShowValueOf(int highlight, int field) const {
-    if (const CommonValue* v = ValueOf(kValues, field))
-      ShowCommonValue(highlight, kCommonData, *v, w);
-  }
-};
-
-void Store(const CommonData& w) {
-  CommonData& c = programmingData.common;
-  c.batterySaveTimer = w.batterySaveTimer;
-  c.timeOutTimer = w.timeOutTimer;
-  c.scanResumeTime = w.scanResumeTime;
-  c.txScanClear = w.txScanClear;
-  c.ctcssReverseBurst = w.ctcssReverseBurst;
-  c.dtmf = w.dtmf;
-  c.dualWatchPause = w.dualWatchPause;
-  c.priChDelayTime = w.priChDelayTime;
-}
+// The value fields on screen end at last: the PRI CH Delay Time row comes and goes.
+using CommonEditor = CommonDialog;
 
 void AddEditMarker(const EditMarker& m) {
   DrawFieldLabel(kCommonData, m.number);
@@ -265,34 +238,29 @@ void Toggle(CommonEditor& e) {
   }
 }
 
-void Step(CommonEditor& e, int key) {
-  const CommonValue* v = ValueOf(kValues, e.focus.field);
-  if (v == nullptr) return;
-  StepCommonValue(*v, key, e.w);
-  e.ShowValueOf(kHighlightColours, e.focus.field);
-}
-
-void Clicked(CommonEditor& e, int event) {
-  e.Mark(kNormalColours);
-  FocusClicked(kCommonData, e.focus, event);
-  e.Mark(kHighlightColours);
+// A click on an "EDIT" marker opens its dialog.
+void Clicked(CommonEditor& e) {
   for (const EditMarker& m : kEditMarkers) {
     if (m.number == e.focus.field) RunSubDialog(e, m, FieldShowing(m.owner));
   }
 }
 
-void Choose(CommonEditor& e, int button) {
-  switch (button) {
-    case kOk:
-      Store(e.w);
-      e.done = true;
+// The keys of the value fields.
+void OnField(CommonEditor& e, int event) {
+  if (e.focus.button != 0) return;
+  switch (event) {
+    case ui::kEventRight:
+      if (const EditMarker* m = MarkerOwnedBy(e.focus.field); m != nullptr && IsOn(e.w.*m->owner))
+        OpenEdit(e, *m);
       break;
-    case kCancel:
-      e.done = true;
+    case ui::kEventPlus:
+    case ui::kEventMinus:
+      e.Step(event);
+      break;
+    case ui::kEventSpace:
+      Toggle(e);
       break;
     default:
-      ui::SetButtonState(kHelp, ui::kButtonDefault);
-      ShowHelp(kHelpTopic);
       break;
   }
 }
@@ -313,63 +281,19 @@ void Open(CommonEditor& e) {
 }  // namespace
 
 void EditCommonData() {
-  CommonEditor e;
-  e.w = programmingData.common;
+  CommonEditor e{kCommonData, kValues, programmingData.common};
   const int handle = OpenDialog(kCommonData);
   if (handle == 0) return;
   Open(e);
 
-  while (!e.done) {
-    const int event = RunDialogTurn(kCommonData, e.focus);
-    const bool onFields = e.focus.button == 0;
-    switch (event) {
-      case ui::kEventField:
-        Clicked(e, event);
-        break;
-      case ui::kEventEsc:
-        e.done = true;
-        break;
-      case ui::kEventEnter:
-        Choose(e, DefaultButton(ButtonCount(kCommonData)));
-        break;
-      case ui::kEventButton:
-        e.Mark(kNormalColours);
-        FocusClicked(kCommonData, e.focus, event);
-        Choose(e, e.focus.button);
-        break;
-      case ui::kEventTab:
-        e.Mark(kNormalColours);
-        TabFocus(kCommonData, e.focus);
-        e.Mark(kHighlightColours);
-        break;
-      case ui::kEventShiftTab:
-        ShiftTabFocus(kCommonData, e.focus);
-        e.Mark(kHighlightColours);
-        break;
-      case ui::kEventUp:
-      case ui::kEventDown:
-        if (!onFields) break;
-        e.Mark(kNormalColours);
-        e.focus.field = event == ui::kEventUp ? FieldAbove(e.focus.field, e.last)
-                                              : FieldBelow(e.focus.field, e.last);
-        e.Mark(kHighlightColours);
-        break;
-      case ui::kEventRight:
-        if (!onFields) break;
-        if (const EditMarker* m = MarkerOwnedBy(e.focus.field); m != nullptr && IsOn(e.w.*m->owner))
-          OpenEdit(e, *m);
-        break;
-      case ui::kEventPlus:
-      case ui::kEventMinus:
-        if (onFields) Step(e, event);
-        break;
-      case ui::kEventSpace:
-        if (onFields) Toggle(e);
-        break;
-      default:
-        break;
-    }
-  }
+  const auto mark = [&e](int colours) { e.Mark(colours); };
+  const bool stored = RunOkCancelDialog(kCommonData, e.focus,
+                                        {.ok = [] { return true; },
+                                         .other = [&e](int event) { OnField(e, event); },
+                                         .turn = {.mark = mark, .lastField = &e.last},
+                                         .helpTopic = kHelpTopic,
+                                         .clicked = [&e] { Clicked(e); }});
+  if (stored) StoreCommonValues(kValues, e.w, programmingData.common);
   ui::CloseDialogWindow(handle);
 }
 

@@ -43,4 +43,12 @@ bool StepCommonValue(const CommonValue& value, int key, CommonData& w) {
   return false;
 }
 
+void StoreCommonValues(std::span<const CommonValue> values, const CommonData& from,
+                       CommonData& to) {
+  for (const CommonValue& v : values) {
+    if (v.index != nullptr) to.*v.index = from.*v.index;
+    if (v.number != nullptr) to.*v.number = from.*v.number;
+  }
+}
+
 }  // namespace veldaru

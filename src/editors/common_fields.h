@@ -6,6 +6,7 @@
 #include <span>
 
 #include "dialogs/declared_dialog.h"
+#include "dialogs/show_value.h"
 #include "programming/common_rules.h"
 #include "programming/programming_data.h"
 
@@ -37,5 +38,33 @@ void ShowCommonField(int highlight, const DialogTable& dialog, std::span<const C
 
 // One [+/-] step of the value by its rule; false (and nothing changed) when it has none.
 bool StepCommonValue(const CommonValue& value, int key, CommonData& w);
+
+// The settings of the values, every radio model's, from one copy into another: what an
+// "OK" stores.
+void StoreCommonValues(std::span<const CommonValue> values, const CommonData& from, CommonData& to);
+
+// A dialog of common values while it is open: its table and values, the working copy it
+// edits and its focus.
+struct CommonDialog {
+  const DialogTable& table;
+  std::span<const CommonValue> values;
+  CommonData w;
+  DialogFocus focus = {};
+  int last = 0;  // the last field of the Up/Down ring
+
+  // The focused field's name and value, marked or not.
+  void Mark(int colours) const { ShowCommonField(colours, table, values, focus.field, w); }
+  // A field's value alone.
+  void ShowValueOf(int colours, int field) const {
+    if (const CommonValue* v = ValueOf(values, field)) ShowCommonValue(colours, table, *v, w);
+  }
+  // One [+/-] step of the focused field's value by its rule, shown marked.
+  void Step(int key) {
+    const CommonValue* v = ValueOf(values, focus.field);
+    if (v == nullptr) return;
+    StepCommonValue(*v, key, w);
+    ShowCommonValue(kHighlightColours, table, *v, w);
+  }
+};
 
 }  // namespace veldaru

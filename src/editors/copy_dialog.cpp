@@ -7,6 +7,7 @@
 
 #include "dialogs/alerts.h"
 #include "dialogs/declared_dialog.h"
+#include "dialogs/dialog_turn.h"
 #include "editors/editors.h"
 #include "editors/number_entry.h"
 #include "programming/channel_table.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr int kFromField = 1;
 constexpr int kToField = 2;
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
 
 constexpr DialogWindow kWindow = {8, 18, 15, 58};
 constexpr int kRules[] = {7};
@@ -118,7 +117,7 @@ int CopyData(int mode, const WorkingChannel& w, int& failingField) {
 
   Copy c{mode, &w, &failingField};
   DialogFocus focus;
-  const bool copied = RunOkCancelDialog(
+  const bool copied = RunNumberDialog(
       dialog, focus, [&c] { return RunCopy(c); },
       [&](int event) {
         // Up and Down go to the other field once the number in this one reads.

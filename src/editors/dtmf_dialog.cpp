@@ -7,6 +7,7 @@
 #include "dialogs/alerts.h"
 #include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/dialog_turn.h"
 #include "dialogs/help_screens.h"
 #include "dialogs/show_value.h"
 #include "editors/common_editors.h"
@@ -30,10 +31,6 @@ constexpr int kToneOnField = 3;
 constexpr int kToneOffField = 4;
 constexpr int kAniTimingField = 5;
 constexpr int kAniCodeField = 6;
-
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kHelp = 3;
 
 constexpr int kCodeLineBlanks = 46;  // what is written over the ANI code line that goes
 
@@ -79,18 +76,8 @@ Alert InvalidCodeAlert() {
                    {17, 30, 21, 77});
 }
 
-struct DtmfDialog {
-  const DialogTable& table;
-  CommonData w;
-  DialogFocus focus;
-  int last = kAniTimingField;  // the ANI code line comes and goes with the timing
-  bool done = false;
-
-  void Mark(int highlight) const { ShowCommonField(highlight, table, kValues, focus.field, w); }
-  void ShowValueOf(int highlight, int field) const {
-    if (const CommonValue* v = ValueOf(kValues, field)) ShowCommonValue(highlight, table, *v, w);
-  }
-};
+// The ANI code line comes and goes with the timing: the fields end at last.
+using DtmfDialog = CommonDialog;
 
 // The code in its field, when the line is there, becomes the working code; true when it
 // passes. A code refused shows why and stays in the field.
@@ -104,11 +91,7 @@ bool ReadCode(DtmfDialog& d) {
 
 void Store(const CommonData& w) {
   CommonData& c = programmingData.common;
-  c.autoPtt = w.autoPtt;
-  c.firstDelay = w.firstDelay;
-  c.toneOnTime = w.toneOnTime;
-  c.toneOffTime = w.toneOffTime;
-  c.aniTiming = w.aniTiming;
+  StoreCommonValues(kValues, w, c);
   c.aniCode = w.aniCode.empty() ? " " : w.aniCode;
 }
 
@@ -153,39 +136,27 @@ void Step(DtmfDialog& d, int key) {
 }
 
 // "OK": a code refused keeps the dialog open with the focus on the code.
-void Confirm(DtmfDialog& d) {
+bool Confirm(DtmfDialog& d) {
   if (ReadCode(d)) {
     Store(d.w);
-    d.done = true;
-    return;
+    return true;
   }
-  ui::SetButtonState(kOk, ui::kButtonDefault);
   d.Mark(kNormalColours);
   d.focus = DialogFocus{kAniCodeField, 0};
   d.Mark(kHighlightColours);
+  // The code refused stays to be corrected.
+  ui::ReturnToField(kAniCodeField, FieldOf(d.table, kAniCodeField)->inputMode, 0);
+  return false;
 }
 
-void Choose(DtmfDialog& d, int button) {
-  switch (button) {
-    case kOk:
-      Confirm(d);
-      break;
-    case kCancel:
-      d.done = true;
-      break;
-    default:
-      ui::SetButtonState(kHelp, ui::kButtonDefault);
-      ShowHelp(kHelpTopic);
-      break;
+// The keys of the fields.
+void OnField(DtmfDialog& d, int event) {
+  if (d.focus.button != 0) return;
+  if (event == ui::kEventPlus || event == ui::kEventMinus) Step(d, event);
+  if (event == ui::kEventSpace && d.focus.field == kAutoPttField) {
+    d.w.autoPtt = d.w.autoPtt == kDisable ? kEnable : kDisable;
+    d.ShowValueOf(kHighlightColours, kAutoPttField);
   }
-}
-
-void MoveUpOrDown(DtmfDialog& d, int event) {
-  if (!ReadCode(d)) return;
-  d.Mark(kNormalColours);
-  d.focus.field =
-      event == ui::kEventUp ? FieldAbove(d.focus.field, d.last) : FieldBelow(d.focus.field, d.last);
-  d.Mark(kHighlightColours);
 }
 
 void Open(DtmfDialog& d) {
@@ -201,58 +172,19 @@ void EditDtmf() {
   DialogTable table = kDtmf;
   const Rect window = ModelRow(programmingData.radioModel).dtmfWindow;
   table.window = {window.top, window.left, window.bottom, window.right};
-  DtmfDialog d{table, programmingData.common};
+  DtmfDialog d{table, kValues, programmingData.common, {}, kAniTimingField};
   const int handle = OpenDialog(d.table);
   if (handle == 0) return;
   Open(d);
 
-  while (!d.done) {
-    const int event = RunDialogTurn(d.table, d.focus);
-    const bool onFields = d.focus.button == 0;
-    switch (event) {
-      case ui::kEventField:
-        d.Mark(kNormalColours);
-        FocusClicked(d.table, d.focus, event);
-        d.Mark(kHighlightColours);
-        break;
-      case ui::kEventEsc:
-        d.done = true;
-        break;
-      case ui::kEventEnter:
-        Choose(d, DefaultButton(ButtonCount(d.table)));
-        break;
-      case ui::kEventButton:
-        d.Mark(kNormalColours);
-        FocusClicked(d.table, d.focus, event);
-        Choose(d, d.focus.button);
-        break;
-      case ui::kEventTab:
-        d.Mark(kNormalColours);
-        TabFocus(d.table, d.focus);
-        d.Mark(kHighlightColours);
-        break;
-      case ui::kEventShiftTab:
-        ShiftTabFocus(d.table, d.focus);
-        d.Mark(kHighlightColours);
-        break;
-      case ui::kEventUp:
-      case ui::kEventDown:
-        if (onFields) MoveUpOrDown(d, event);
-        break;
-      case ui::kEventPlus:
-      case ui::kEventMinus:
-        if (onFields) Step(d, event);
-        break;
-      case ui::kEventSpace:
-        if (onFields && d.focus.field == kAutoPttField) {
-          d.w.autoPtt = d.w.autoPtt == kDisable ? kEnable : kDisable;
-          d.ShowValueOf(kHighlightColours, kAutoPttField);
-        }
-        break;
-      default:
-        break;
-    }
-  }
+  const auto mark = [&d](int colours) { d.Mark(colours); };
+  // Up and Down read the code first, and a code refused keeps the focus on it.
+  RunOkCancelDialog(
+      d.table, d.focus,
+      {.ok = [&d] { return Confirm(d); },
+       .other = [&d](int event) { OnField(d, event); },
+       .turn = {.mark = mark, .lastField = &d.last, .mayMove = [&d] { return ReadCode(d); }},
+       .helpTopic = kHelpTopic});
   ui::CloseDialogWindow(handle);
 }
 

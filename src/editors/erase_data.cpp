@@ -32,7 +32,8 @@ int EraseData(int mode) {
     case kEraseAllGroups:
       if (!Confirmed("all groups")) return 0;
       ShowErasingWindow();
-      ResetAllChannels(programmingData, working);
+      ResetAllChannels(programmingData);
+      working.SetPosition(programmingData.layout, 1, 1);
       CloseWaitWindow();
       return 1;
     case kEraseOneGroup: {
@@ -47,9 +48,7 @@ int EraseData(int mode) {
         programmingData.emergencyGroup = 0;
         programmingData.emergencyChannel = 0;
       }
-      working.currentGroup = 1;
-      working.currentGroupChannel = 1;
-      working.currentChannel = 1;
+      working.SetPosition(programmingData.layout, 1, 1);
       CloseWaitWindow();
       return 1;
     }

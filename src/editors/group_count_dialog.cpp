@@ -6,6 +6,7 @@
 
 #include "dialogs/alerts.h"
 #include "dialogs/declared_dialog.h"
+#include "dialogs/dialog_turn.h"
 #include "editors/editors.h"
 #include "editors/number_entry.h"
 #include "programming/channel_table.h"
@@ -19,8 +20,6 @@ namespace veldaru {
 namespace {
 
 constexpr int kGroupsField = 1;
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
 
 constexpr int kRules[] = {4};
 constexpr DialogText kTexts[] = {{2, 4, "Number of groups [1..9]"}};
@@ -55,7 +54,7 @@ void EditGroupCount() {
   AddField(kGroupCountDialog, kGroupsField, std::to_string(programmingData.layout.groupCount));
 
   DialogFocus focus;
-  RunOkCancelDialog(kGroupCountDialog, focus, Apply);
+  RunNumberDialog(kGroupCountDialog, focus, Apply);
   ui::CloseDialogWindow(handle);
 }
 

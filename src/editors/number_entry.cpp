@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/alerts.h"
+#include "dialogs/dialog_turn.h"
 #include "programming/decimal_text.h"
 #include "programming/programming_data.h"
 #include "ui/toolkit.h"
@@ -33,42 +34,13 @@ int ReadNumberEntry(int field, int highest, std::string_view refusal) {
   return static_cast<int>(v);
 }
 
-bool RunOkCancelDialog(const DialogTable& dialog, DialogFocus& focus,
-                       const std::function<bool()>& ok,
-                       const std::function<void(int event)>& other) {
-  constexpr int kOk = 1;
-  constexpr int kCancel = 2;
-  for (;;) {
-    const int event = RunDialogTurn(dialog, focus);
-    int chosen = 0;
-    switch (event) {
-      case ui::kEventField:
-        FocusClicked(dialog, focus, event);
-        break;
-      case ui::kEventEsc:
-        return false;
-      case ui::kEventEnter:
-        chosen = ui::ButtonState(kOk) == ui::kButtonDefault ? kOk : kCancel;
-        break;
-      case ui::kEventButton:
-        // The button clicked is the highlighted one while the dialog goes on.
-        FocusClicked(dialog, focus, event);
-        ui::SetButtonState(focus.button, ui::kButtonDefault);
-        chosen = focus.button;
-        break;
-      case ui::kEventTab:
-        TabFocus(dialog, focus);
-        break;
-      case ui::kEventShiftTab:
-        ShiftTabFocus(dialog, focus);
-        break;
-      default:
-        if (other) other(event);
-        break;
-    }
-    if (chosen == kCancel) return false;
-    if (chosen == kOk && ok()) return true;
-  }
+bool RunNumberDialog(const DialogTable& dialog, DialogFocus& focus, const std::function<bool()>& ok,
+                     const std::function<void(int event)>& other) {
+  const auto highlightedOk = [&ok] {
+    ui::SetButtonState(kOk, ui::kButtonDefault);
+    return ok();
+  };
+  return RunOkCancelDialog(dialog, focus, {.ok = highlightedOk, .other = other});
 }
 
 }  // namespace veldaru

@@ -21,13 +21,11 @@ void ShowInvalidNumber(std::string_view text);
 // and a number outside shows refusal ("Invalid Channel|"); both give 0.
 int ReadNumberEntry(int field, int highest, std::string_view refusal);
 
-// The loop of a dialog of entry fields over the push buttons "OK" (1) and "Cancel" (2):
-// a click on a field puts the focus there, Tab and Shift-Tab move it, Esc and Cancel end
-// the dialog, and so does Enter while Cancel is the highlighted button; Enter while OK
-// is, or OK itself, calls ok, which returns true when the dialog is done. Every other
-// event goes to other (may be empty). true when ok ended the dialog.
-bool RunOkCancelDialog(const DialogTable& dialog, DialogFocus& focus,
-                       const std::function<bool()>& ok,
-                       const std::function<void(int event)>& other = nullptr);
+// The loop of a number dialog over "OK" and "Cancel" (RunOkCancelDialog): "OK" is the
+// highlighted button while ok reads the numbers, which returns true when the dialog is
+// done. Every event the turn leaves goes to other (may be empty). true when ok ended the
+// dialog.
+bool RunNumberDialog(const DialogTable& dialog, DialogFocus& focus, const std::function<bool()>& ok,
+                     const std::function<void(int event)>& other = nullptr);
 
 }  // namespace veldaru

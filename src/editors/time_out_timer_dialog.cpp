@@ -2,6 +2,7 @@
 // DATA window while the time-out timer is ON there. Its "OK" stores the two times at
 // once; the ON/OFF switch belongs to COMMON DATA.
 #include "dialogs/declared_dialog.h"
+#include "dialogs/dialog_turn.h"
 #include "editors/common_editors.h"
 #include "editors/common_fields.h"
 #include "editors/timer_dialog.h"
@@ -26,9 +27,9 @@ constexpr DialogField kFields[] = {
      "TX Inhibit  Time"},
 };
 constexpr DialogButton kButtons[] = {
-    {1, "OK", 6, 7},
-    {2, "Cancel", 6, 19},
-    {3, "Help", 6, 35},
+    {kOk, "OK", 6, 7},
+    {kCancel, "Cancel", 6, 19},
+    {kHelp, "Help", 6, 35},
 };
 // The window (the model's row gives it) lies just below the Time Out Timer row of COMMON
 // DATA.
@@ -48,8 +49,7 @@ void EditTimeOutTimer() {
   table.window = {window.top, window.left, window.bottom, window.right};
   CommonData w = programmingData.common;
   if (!RunTimerDialog({&table, kValues, kHelpTopic, false}, w)) return;
-  programmingData.common.txTimeOutTime = w.txTimeOutTime;
-  programmingData.common.txInhibitTime = w.txInhibitTime;
+  StoreCommonValues(kValues, w, programmingData.common);
 }
 
 }  // namespace veldaru

@@ -28,7 +28,6 @@ void ShowReadFailure(const FileResult& file) {
     ShowAlert(DamagedFileAlert());
     return;
   }
-  working.ioFailed = 1;
   ShowAlert(diskError);
 }
 
@@ -43,7 +42,6 @@ void LoadDataFile() {
   }
   if (working.fileName.empty()) return;
 
-  working.ioFailed = 0;
   ShowWaitWindow(kLoading, kPleaseWait, "");
   const DataFileRead read = ReadDataFileAt(working.fileName);
   CloseWaitWindow();
@@ -54,8 +52,8 @@ void LoadDataFile() {
   }
   switch (read.parsed.status) {
     case kDataFileLoaded:
-      ResetAllChannels(programmingData, working);  // the position: group 1, channel 1
       programmingData = read.parsed.data;
+      working.SetPosition(programmingData.layout, 1, 1);
       NoteDataKept(programmingData);
       return;
     case kDataFileNotThisRadio:

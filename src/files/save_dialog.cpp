@@ -6,6 +6,7 @@
 #include "dialogs/alerts.h"
 #include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/dialog_turn.h"
 #include "dialogs/help_screens.h"
 #include "files/data_file_io.h"
 #include "files/file_alerts.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr int kHelpTopic = 7;
 
 constexpr int kNameField = 1;
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kHelp = 3;
 
 constexpr int kFirstNameLength = 8;
 constexpr int kNextNameLength = 12;  // after a name was refused
@@ -51,48 +49,21 @@ void WriteUnderFileName() {
   CloseWaitWindow();
   if (save.status == kSaved) NoteDataKept(programmingData);
   if (save.status == kSaveFailed) {
-    working.ioFailed = 1;
     ShowAlert(SaveErrorAlert(save.file.kind));
   }
 }
 
-void ShowSaveHelp() {
-  ui::SetButtonState(kHelp, ui::kButtonDefault);
-  working.helpTopic = kHelpTopic;
-  ShowHelp(kHelpTopic);
-}
-
-struct SaveDialog {
-  DialogFocus focus;
-  bool done = false;
-};
-
 // "OK": the name is checked; a name refused gives a fresh, longer field to type in.
-void ChooseOk(SaveDialog& d) {
+bool ChooseOk(DialogFocus& focus) {
   working.fileName = TrimBlanks(ui::EditFieldText(kNameField));
   if (CheckSaveFileName() == kGoAhead) {
     WriteUnderFileName();
-    d.done = true;
-    return;
+    return true;
   }
   ui::RemoveEditField(kNameField);
   AddField(kSaveDialog, kNameField, " ", kNextNameLength);
-  ui::SetButtonState(kOk, ui::kButtonDefault);
-  d.focus = DialogFocus{};
-}
-
-void Choose(SaveDialog& d, int button) {
-  switch (button) {
-    case kOk:
-      ChooseOk(d);
-      break;
-    case kCancel:
-      d.done = true;
-      break;
-    default:
-      ShowSaveHelp();
-      break;
-  }
+  focus = DialogFocus{};
+  return false;
 }
 
 }  // namespace
@@ -111,40 +82,14 @@ int CheckSaveFileName() {
 }
 
 void SaveDataFile() {
-  working.ioFailed = 0;
   working.fileName = " ";
   const int handle = OpenDialog(kSaveDialog);
   if (handle == 0) return;
   AddField(kSaveDialog, kNameField, working.fileName);
 
-  SaveDialog d;
-  while (!d.done) {
-    const int event = RunDialogTurn(kSaveDialog, d.focus);
-    switch (event) {
-      case ui::kEventField:
-        FocusClicked(kSaveDialog, d.focus, event);
-        break;
-      case ui::kEventEsc:
-        d.done = true;
-        break;
-      case ui::kEventEnter:
-        // Enter does what the default button does; none (n + 1) means Help.
-        Choose(d, DefaultButton(ButtonCount(kSaveDialog)));
-        break;
-      case ui::kEventButton:
-        FocusClicked(kSaveDialog, d.focus, event);
-        Choose(d, d.focus.button);
-        break;
-      case ui::kEventTab:
-        TabFocus(kSaveDialog, d.focus);
-        break;
-      case ui::kEventShiftTab:
-        ShiftTabFocus(kSaveDialog, d.focus);
-        break;
-      default:
-        break;
-    }
-  }
+  DialogFocus focus;
+  RunOkCancelDialog(kSaveDialog, focus,
+                    {.ok = [&focus] { return ChooseOk(focus); }, .helpTopic = kHelpTopic});
   ui::CloseDialogWindow(handle);
 }
 

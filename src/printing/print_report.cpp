@@ -18,7 +18,6 @@ constexpr const char* kPleaseWait = "Please Wait";
 constexpr const char* kJobTitle = "VELDARU/V programming data";
 
 void ShowPrinterFault() {
-  working.ioFailed = 1;
   CloseWaitWindow();
   ShowAlert(PrinterFaultAlert());
 }
@@ -30,7 +29,6 @@ Alert PrinterFaultAlert() {
 }
 
 void PrintReport() {
-  working.ioFailed = 0;
   ShowWaitWindow("....Checking....", kPleaseWait, "");
   const std::vector<std::string> sections = ReportSections(programmingData);
   // Esc while the check waits for the spooler gives up printing without the fault.

@@ -8,7 +8,7 @@ namespace veldaru {
 
 // Checks the printer with the test line, then sends the report piece by piece, looking
 // for Esc between pieces. Esc stops it; what was sent until then is printed. A printer
-// fault sets ioFailed and shows its alert; nothing is printed when the check failed.
+// fault shows its alert; nothing is printed when the check failed.
 void PrintReport();
 
 Alert PrinterFaultAlert();

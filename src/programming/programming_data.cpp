@@ -9,28 +9,26 @@ namespace veldaru {
 ProgrammingData programmingData;
 WorkingValues working;
 
-void ResetProgrammingData(ProgrammingData& data, WorkingValues& work) {
-  data.radioModel = kZq118;
-  data.freqBand = kUhf;
-  data.layout.groupCount = 1;
-  work.currentGroup = 1;
-  work.currentGroupChannel = 1;
-  work.colourDisplay = 0;
-  for (int g = 1; g <= kGroupMax; ++g) data.layout.channelsInGroup[g] = 12;
-  data.layout.channelsInGroup[0] = 0;
-  data.common = CommonData{};
-  data.emergencyGroup = 0;
-  data.emergencyChannel = 0;
-  ResetAllChannels(data, work);
+void WorkingValues::SetPosition(const GroupLayout& layout, int group, int channel) {
+  currentGroup = static_cast<Int16>(group);
+  currentGroupChannel = static_cast<Int16>(channel);
+  currentChannel = static_cast<Int16>(RecordOf(layout, group, channel));
 }
 
-void ResetAllChannels(ProgrammingData& data, WorkingValues& work) {
+void ResetProgrammingData(ProgrammingData& data) {
+  data = ProgrammingData{};
+}
+
+void ResetProgrammingData(ProgrammingData& data, WorkingValues& work) {
+  ResetProgrammingData(data);
+  work.colourDisplay = 0;
+  work.SetPosition(data.layout, 1, 1);
+}
+
+void ResetAllChannels(ProgrammingData& data) {
   for (auto& record : data.channel) record = ChannelRecord{};
   data.emergencyGroup = 0;
   data.emergencyChannel = 0;
-  work.currentGroup = 1;
-  work.currentGroupChannel = 1;
-  work.currentChannel = 1;
 }
 
 int ChannelsInGroups(const GroupLayout& layout, int first, int last) {
@@ -52,6 +50,12 @@ int RecordsInUse(const GroupLayout& layout) {
 
 int RecordOf(const GroupLayout& layout, int group, int channel) {
   return ChannelsInGroups(layout, 1, group - 1) + channel;
+}
+
+int ChannelsInTable(const GroupLayout& layout, int group) {
+  const int g = std::clamp(group, 1, kGroupMax);
+  const int room = kChannelRecords - RecordOf(layout, g, 1) + 1;
+  return std::max(0, std::min<int>(layout.channelsInGroup[g], room));
 }
 
 GroupPosition PositionOfRecord(const GroupLayout& layout, int record) {

@@ -156,21 +156,27 @@ struct WorkingValues {
   Int16 SelectedPort = kNoPort;
   Int16 colourDisplay = 0;  // -1 colour, 0 monochrome
   std::string fileName;
-  Int16 helpTopic = 0;
-  Int16 ioFailed = 0;
   int waitWindow = 0;          // window handle; 0 = none
   double ReferenceStep = 0.0;  // kHz; 0 = none found
+
+  // The current position: channel `channel` of group `group` (counted in layout), and
+  // its record.
+  void SetPosition(const GroupLayout& layout, int group, int channel);
 };
 
 // The program's one instance of each.
 extern ProgrammingData programmingData;
 extern WorkingValues working;
 
-// Every field of the data, colourDisplay and the current position to the defaults.
+// Every field of the data to its default.
+void ResetProgrammingData(ProgrammingData& data);
+
+// The program's state at start-up: every field of the data, colourDisplay and the
+// current position (group 1, channel 1) to the defaults.
 void ResetProgrammingData(ProgrammingData& data, WorkingValues& work);
 
-// All 200 records to their defaults, no emergency channel, position group 1 channel 1.
-void ResetAllChannels(ProgrammingData& data, WorkingValues& work);
+// All 200 records to their defaults, and no emergency channel.
+void ResetAllChannels(ProgrammingData& data);
 
 // Sum of channelsInGroup[first..last] (groups above 9 count nothing); 0 when last < 1 or
 // last < first.
@@ -182,6 +188,10 @@ int ChannelsInUse(const GroupLayout& layout);
 // The records the channels in use occupy: ChannelsInUse held to 0..200, so that a
 // layout read from outside never leads past the last record.
 int RecordsInUse(const GroupLayout& layout);
+
+// How many of group g's channels (g held to 1..9) lie in the 200 records: a layout read
+// from outside may reach past them.
+int ChannelsInTable(const GroupLayout& layout, int group);
 
 // Record number of channel c of group g.
 int RecordOf(const GroupLayout& layout, int group, int channel);

@@ -79,10 +79,8 @@ void ReadDisplayConfig() {
 }
 
 void WriteDisplayConfig() {
-  working.ioFailed = 0;
   const FileResult result = StoreDisplayMode(kCurrentDirectory, working.colourDisplay);
   if (result.ok()) return;
-  working.ioFailed = 1;
   ShowAlert(SaveErrorAlert(result.kind));
 }
 
@@ -126,7 +124,6 @@ bool ConfirmExit() {
 
 int Main(ui::Backend& backend, const StopRequest& stopRequested) {
   ui::SetBackend(&backend);
-  working.ioFailed = 0;
   CalibrateDelay(TransferClock());  // the pauses follow the clock's tick; nothing to measure
   ProbePorts(PortState, Com1Device, Com2Device);
   working.SelectedPort = SelectedPortOf(PortState);

@@ -31,8 +31,8 @@ Int16 SelectedPortOf(int portState);
 // colourDisplay from "DISPLAY.CFG" (any letter case): 0 (monochrome) unless the file's
 // first number is another number.
 void ReadDisplayConfig();
-// "DISPLAY.CFG" from colourDisplay, replaced as a whole or not at all. A failure sets
-// ioFailed and shows the alert Save shows for it.
+// "DISPLAY.CFG" from colourDisplay, replaced as a whole or not at all. A failure shows
+// the alert Save shows for it.
 void WriteDisplayConfig();
 
 // colourDisplay to -1 or 0, the menu bar defined afresh for it, the desktop cleared and

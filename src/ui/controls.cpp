@@ -65,9 +65,25 @@ void DrawField(const Window& w, const EditField& f, bool focused) {
   std::string shown = DisplayText(f.buffer);
   shown.erase(0, std::min<size_t>(f.offset, shown.size()));
   shown.resize(f.visibleLength, ' ');
+  const int row = w.top - 1 + f.row;
   const int col = w.left - 1 + f.col;
-  WriteText(w.top - 1 + f.row, col, shown, c.fg, c.bg,
-            std::min(w.right, col + f.visibleLength - 1));
+  const int last = std::min(w.right, col + f.visibleLength - 1);
+  WriteText(row, col, shown, c.fg, c.bg, last);
+  const int selected = focused ? SelectedLength(f.buffer) - f.offset : 0;
+  if (selected > 0) {
+    const TextColours s = SelectionColours();
+    WriteText(row, col, shown.substr(0, selected), s.fg, s.bg, last);
+  }
+}
+
+// The field that was being edited loses the focus.
+void LeaveActiveField(Window& w) {
+  if (EditField* left = FindField(w, w.activeField)) {
+    EndEditing(left->buffer);
+    left->offset = 0;
+    DrawField(w, *left, false);
+  }
+  w.activeField = 0;
 }
 
 void KeepCursorInView(EditField& f) {
@@ -204,6 +220,16 @@ std::string EditFieldText(int handle) {
   return f != nullptr ? FieldText(f->buffer) : std::string();
 }
 
+void ReturnToField(int handle, int inputMode, int pointPos) {
+  Window& w = Current();
+  EditField* f = FindField(w, handle);
+  if (f == nullptr || !IsTypingMode(inputMode)) return;
+  if (w.activeField != handle) LeaveActiveField(w);
+  ResumeEditing(f->buffer, inputMode, pointPos);
+  f->offset = 0;
+  w.activeField = handle;
+}
+
 void RemoveEditField(int handle) {
   Window& w = Current();
   if (handle == 0 || handle == w.activeField) w.activeField = 0;
@@ -219,14 +245,7 @@ int RunDialog(int button, int field, int inputMode, int pointPos) {
   Toolkit& s = State();
   Window& w = Current();
   EditField* f = IsTypingMode(inputMode) ? FindField(w, field) : nullptr;
-  if (w.activeField != 0 && (f == nullptr || w.activeField != field)) {
-    if (EditField* left = FindField(w, w.activeField)) {
-      EndEditing(left->buffer);
-      left->offset = 0;
-      DrawField(w, *left, false);
-    }
-    w.activeField = 0;
-  }
+  if (w.activeField != 0 && (f == nullptr || w.activeField != field)) LeaveActiveField(w);
   if (f != nullptr && (w.activeField != field || f->buffer.mode != inputMode)) {
     BeginEditing(f->buffer, inputMode, pointPos);
     f->offset = 0;

@@ -209,6 +209,19 @@ void BeginEditing(EditBuffer& b, int mode, int pointPos) {
   b.fresh = true;
 }
 
+void ResumeEditing(EditBuffer& b, int mode, int pointPos) {
+  BeginEditing(b, mode, pointPos);
+  b.fresh = false;
+  b.cursor = mode == kModeFixedPoint ? b.maxLength : static_cast<int>(b.text.size());
+}
+
+int SelectedLength(const EditBuffer& b) {
+  if (!b.fresh) return 0;
+  const std::string shown = DisplayText(b);
+  const size_t last = shown.find_last_not_of(' ');
+  return last == std::string::npos ? 0 : static_cast<int>(last) + 1;
+}
+
 void EndEditing(EditBuffer& b) {
   if (b.mode == kModeFixedPoint) b.text = FixedPointLayout(b.text, b.maxLength, b.pointIndex);
   b.fresh = false;

@@ -34,6 +34,15 @@ EditBuffer MakeEditBuffer(std::string_view text, int maxLength);
 // there.
 void BeginEditing(EditBuffer& b, int mode, int pointPos);
 
+// The field gains the focus again to have its text corrected (after a refusal): as
+// BeginEditing, but nothing is selected and the cursor stands behind the text (behind
+// the last place in the fixed point mode).
+void ResumeEditing(EditBuffer& b, int mode, int pointPos);
+
+// How many characters from the start are shown selected: the text up to its last
+// character that is not a blank while the whole text counts as selected, else none.
+int SelectedLength(const EditBuffer& b);
+
 // The field loses the focus: a fixed point text closes its gaps.
 void EndEditing(EditBuffer& b);
 

@@ -234,6 +234,9 @@ TextColours ButtonColours(int state) {
 TextColours ListCursorColours() {
   return State().monochrome ? TextColours{15, 0} : TextColours{15, 1};
 }
+TextColours SelectionColours() {
+  return ListCursorColours();  // what is chosen looks alike in the list box and a field
+}
 
 std::optional<Event> NextInput(int timeoutMs) {
   Toolkit& s = State();

@@ -13,8 +13,11 @@
 // Keys inside an edit field, while RunDialog has it as the focused field in a typing
 // mode (1, 3 or 4):
 //   - When the focus comes to a field its cursor stands at the start and the whole
-//     text counts as selected: the first character typed replaces the whole text, and
-//     Backspace or Delete as the first key clears it. Any cursor key ends that.
+//     text counts as selected, and shows so (in the selection colours, up to its last
+//     character that is not a blank): the first character typed replaces the whole
+//     text, and Backspace or Delete as the first key clears it. Any cursor key ends
+//     that. A field given back with ReturnToField after its text was refused has
+//     nothing selected and its cursor behind the text.
 //   - A character types over the one under the cursor and moves the cursor on; at the
 //     end of a text shorter than the field it is appended. A full field refuses more
 //     (bell), as does a character the mode does not take; a burst of refused keys (a
@@ -173,6 +176,10 @@ void RemoveButton(int handle);
 void AddEditField(int handle, std::string_view text, int row, int col, int fg, int bg,
                   int visibleLength, int maxLength);
 std::string EditFieldText(int handle);
+// Gives the focus back to an edit field whose text was refused, for the next RunDialog
+// with it as the focused field in inputMode: nothing of its text is selected and the
+// cursor stands behind it, so that the text is corrected rather than typed anew.
+void ReturnToField(int handle, int inputMode, int pointPos);
 // 0 removes every field. The screen is left as it is.
 void RemoveEditField(int handle);
 

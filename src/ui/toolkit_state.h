@@ -149,6 +149,8 @@ TextColours BoxColours();
 TextColours BoxFrameColours();
 TextColours ButtonColours(int state);
 TextColours ListCursorColours();
+// The selected text of the focused edit field.
+TextColours SelectionColours();
 
 // The next input event, the screen shown first; timeoutMs as Backend::NextEvent.
 std::optional<Event> NextInput(int timeoutMs);

@@ -13,10 +13,7 @@ namespace veldaru {
 namespace {
 
 ProgrammingData DecodeImage(const RadioImage& image, double& referenceStep) {
-  ProgrammingData data;
-  WorkingValues scratch;
-  ResetProgrammingData(data, scratch);
-  ResetAllChannels(data, scratch);
+  ProgrammingData data;  // every field at its default
   referenceStep = DecodeHeader(BlockOfImage(image, kHeaderBlock), data);
   DecodeReverseBurst(BlockOfImage(image, kReverseBurstBlock), data.common);
   DecodeLayout(image, data);

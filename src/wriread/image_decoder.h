@@ -11,7 +11,7 @@ namespace veldaru {
 
 struct DecodedImage {
   // The whole data set the radio holds. A read replaces the programming data with it
-  // and, as ResetAllChannels does, puts the current position at group 1, channel 1.
+  // and puts the current position at group 1, channel 1.
   // Its freqBand is the band decoded, which the Freq.Band check marks must follow.
   ProgrammingData data;
   double referenceStep = 0.0;  // the ReferenceStep the radio holds; 0 when it names none

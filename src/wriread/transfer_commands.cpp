@@ -74,9 +74,7 @@ int Program() {
   working.ReferenceStep = check.referenceStep;
   if (check.result != kDataValid) {
     ShowAlert(check.alert);
-    working.currentChannel = static_cast<Int16>(check.currentChannel);
-    working.currentGroup = static_cast<Int16>(check.currentGroup);
-    working.currentGroupChannel = static_cast<Int16>(check.currentGroupChannel);
+    working.SetPosition(programmingData.layout, check.currentGroup, check.currentGroupChannel);
     return kOpenChannelEditor;
   }
   OpenedPort port = OpenSelectedPort();
@@ -157,9 +155,7 @@ void ReadRadio(OpenedPort& port) {
       programmingData = decoded.data;
       NoteDataKept(programmingData);
       working.ReferenceStep = decoded.referenceStep;
-      working.currentGroup = 1;
-      working.currentGroupChannel = 1;
-      working.currentChannel = 1;
+      working.SetPosition(programmingData.layout, 1, 1);
       const std::string notKept = KeepImageOnce(ImageOfPass(pass), kImageReceived,
                                                 decoded.data.radioModel, decoded.data.freqBand);
       ui::Bell();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "programming/programming_data.h"
+#include "support/screen_case.h"
 #include "ui/headless/headless.h"
 #include "ui/toolkit.h"
 
@@ -37,7 +38,6 @@ void ExpectLinesInBox(int topic, int shift = 0) {
 
 TEST(ShowHelp, MainMenuTopic) {
   ShowAndStop(1);
-  EXPECT_EQ(working.helpTopic, 1);
   ExpectLinesInBox(1);
   EXPECT_EQ(ScreenText(4, 3, 66),
             " File       : Load    - Loads a programming data file from disk.");
@@ -87,9 +87,11 @@ TEST(ShowHelp, DialogTopicsDifferInTheirOwnTwoLines) {
 
 TEST(ShowHelp, OkClosesItAndOtherTopicsShowNothing) {
   StartHeadless();
+  ASSERT_TRUE(RunUntilInputWait([] { ShowHelp(7); }));
+  veldaru::testing::ExpectHelpShown(7);
+  StartHeadless();
   Keys("Enter");
   EXPECT_EQ(ShowHelp(7), 1);
-  EXPECT_EQ(working.helpTopic, 7);
   EXPECT_EQ(ShowHelp(8), 0);
   EXPECT_EQ(ShowHelp(0), 0);
   EXPECT_EQ(HelpText(8), "");

@@ -66,7 +66,7 @@ TEST(ChannelDataProgram, TwoChannelsWithTonesEnteredAndSaved) {
   ASSERT_TRUE(program->WaitFor("SAVE DATA UNDER FILE NAME")) << program->LastScreen();
   program->Type("two");
   program->Keys({"Enter"});
-  for (int i = 0; i < 100 && !dir.Entries().count("TWO.DAT"); ++i) program->WaitFor("never", 20);
+  WaitUntil([&] { return dir.Entries().count("TWO.DAT") > 0; }, 2000);
   ASSERT_EQ(dir.Entries().count("TWO.DAT"), 1u) << program->LastScreen();
 
   const std::string file = dir.Get("TWO.DAT");

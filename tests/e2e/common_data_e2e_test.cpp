@@ -77,8 +77,7 @@ TEST(CommonDataProgram, SettingsChangedAndSaved) {
   ASSERT_TRUE(program.WaitFor("SAVE DATA UNDER FILE NAME")) << program.LastScreen();
   program.Type("test");
   program.Keys({"Enter"});
-  for (int i = 0; i < 100 && !dir.Entries().count("TEST.DAT"); ++i)
-    program.WaitFor("never shown", 20);
+  WaitUntil([&] { return dir.Entries().count("TEST.DAT") > 0; }, 2000);
   ASSERT_TRUE(program.WaitFor("Alt= Menu")) << program.LastScreen();
 
   const std::vector<std::string> lines = Lines(dir.Get("TEST.DAT"));

@@ -39,9 +39,7 @@ TEST(PrintProgram, F5PrintsTheLoadedDataOnThePrinterFile) {
   ASSERT_TRUE(program.WaitFor("A.DAT")) << program.LastScreen();
   program.Keys({"Enter"});
   program.Keys({"F5"});
-  for (int i = 0; i < 200 && dir.Get("report.prn") != expected; ++i) {
-    program.WaitFor("never shown", 50);
-  }
+  WaitUntil([&] { return dir.Get("report.prn") == expected; }, 10000);
   EXPECT_EQ(dir.Get("report.prn"), expected);
   EXPECT_TRUE(program.WaitFor("Alt= Menu")) << program.LastScreen();
   EXPECT_EQ(program.LastScreen().find("Printer fault"), std::string::npos);

@@ -44,7 +44,8 @@ TEST_F(ProgramTest, FirstStartOffersMonochromeAndColourIsKeptForTheNextStart) {
   {
     auto program = Start();
     ASSERT_TRUE(program->WaitFor("Running this software on")) << program->LastScreen();
-    EXPECT_NE(program->LastScreen().find("Monochrome     Color"), std::string::npos);
+    // The box's buttons, once it is drawn whole.
+    EXPECT_TRUE(program->WaitFor("Monochrome     Color")) << program->LastScreen();
     EXPECT_TRUE(dir.Entries().empty());
     program->Keys({"Tab", "Enter"});
     ASSERT_TRUE(program->WaitFor("Alt= Menu"));
@@ -54,8 +55,7 @@ TEST_F(ProgramTest, FirstStartOffersMonochromeAndColourIsKeptForTheNextStart) {
   EXPECT_EQ(dir.Get("DISPLAY.CFG"), "-1 \r\n");
   auto again = Start();
   ASSERT_TRUE(again->WaitFor("Running this software on")) << again->LastScreen();
-  EXPECT_NE(again->LastScreen().find("Color     Monochrome"), std::string::npos)
-      << again->LastScreen();
+  EXPECT_TRUE(again->WaitFor("Color     Monochrome")) << again->LastScreen();
 }
 
 TEST_F(ProgramTest, SaveWritesTheFileAndLoadReadsItBack) {
@@ -65,9 +65,7 @@ TEST_F(ProgramTest, SaveWritesTheFileAndLoadReadsItBack) {
   program->Type("test");
   program->Keys({"Enter"});
   ASSERT_TRUE(program->WaitFor("Alt= Menu"));
-  for (int i = 0; i < 100 && !dir.Entries().count("TEST.DAT"); ++i) {
-    program->WaitFor("never shown", 20);
-  }
+  WaitUntil([&] { return dir.Entries().count("TEST.DAT") > 0; }, 2000);
   EXPECT_EQ(dir.Get("TEST.DAT"), WriteDataFile(ProgrammingData{}));
 
   program->Keys({"M-r", "v"});  // the VHF band, which loading the UHF file undoes
@@ -94,7 +92,7 @@ TEST_F(ProgramTest, ExitAsksFirstAndRestoresTheTerminal) {
   ASSERT_TRUE(program->WaitFor("Do you really want to go back to DOS ?"));
   program->Keys({"Tab", "Enter"});  // Cancel
   ASSERT_TRUE(program->WaitFor("Alt= Menu"));
-  program->WaitFor("never shown", 300);
+  EXPECT_TRUE(program->WaitGone("Do you really want")) << program->LastScreen();
   EXPECT_EQ(program->LastScreen().find("Do you really want"), std::string::npos);
   program->Keys({"C-x", "Enter"});
   ExpectEndedWithTerminalRestored(*program, "[exit 0]");

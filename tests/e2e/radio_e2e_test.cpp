@@ -84,16 +84,12 @@ TEST_F(RadioE2eTest, ReadThenSaveTheRadiosData) {
   ASSERT_TRUE(program->WaitFor("....Reading....")) << program->LastScreen();
   ASSERT_TRUE(program->WaitFor("%", 20000)) << program->LastScreen();  // bytes are arriving
   // The read is over when the wait window has gone.
-  for (int i = 0;
-       i < kPassMs / 500 && program->Screen().find("....Reading....") != std::string::npos; ++i) {
-    program->WaitFor("never shown", 500);
-  }
+  ASSERT_TRUE(program->WaitGone("....Reading....", kPassMs)) << program->LastScreen();
   program->Keys({"F2"});
   ASSERT_TRUE(program->WaitFor("SAVE DATA UNDER FILE NAME")) << program->LastScreen();
   program->Type("read");
   program->Keys({"Enter"});
-  for (int i = 0; i < 100 && !dir.Entries().count("READ.DAT"); ++i)
-    program->WaitFor("never shown", 50);
+  ASSERT_TRUE(WaitUntil([&] { return dir.Entries().count("READ.DAT") > 0; }, 5000));
   const DataFileResult saved = ParseDataFile(dir.Get("READ.DAT"));
   EXPECT_EQ(saved.data.channel[1].rxFrequency, 450.0125);
   EXPECT_EQ(saved.data.channel[1].txFrequency, 455.0125);

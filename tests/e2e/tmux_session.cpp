@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 
 namespace veldaru::e2e {
@@ -38,6 +39,15 @@ std::string Run(const std::string& command) {
 
 }  // namespace
 
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
 bool TmuxAvailable() {
   return std::system("command -v tmux >/dev/null 2>&1") == 0;
 }
@@ -57,6 +67,10 @@ TmuxSession::TmuxSession(const std::string& command, const std::string& dir, int
 }
 
 TmuxSession::~TmuxSession() {
+  Close();
+}
+
+void TmuxSession::Close() {
   Tmux("kill-server");
 }
 
@@ -82,14 +96,44 @@ std::string TmuxSession::Screen() {
   return Tmux("capture-pane -p");
 }
 
+std::string TmuxSession::ScreenWithColours() {
+  return Tmux("capture-pane -p -e");
+}
+
+std::vector<std::string> TmuxSession::Rows(int n) {
+  std::vector<std::string> rows;
+  std::istringstream screen(Screen());
+  std::string row;
+  while (static_cast<int>(rows.size()) < n && std::getline(screen, row)) rows.push_back(row);
+  return rows;
+}
+
+std::string TmuxSession::Query(const std::string& format) {
+  return Tmux("display-message -p " + Quote(format));
+}
+
+bool TmuxSession::WaitForScreen(const std::function<bool(const std::string&)>& shows,
+                                int timeoutMs) {
+  return WaitUntil(
+      [&] {
+        last_ = Screen();
+        return shows(last_);
+      },
+      timeoutMs);
+}
+
 bool TmuxSession::WaitFor(const std::string& text, int timeoutMs) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (true) {
-    last_ = Screen();
-    if (last_.find(text) != std::string::npos) return true;
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  return WaitForScreen([&](const std::string& s) { return s.find(text) != std::string::npos; },
+                       timeoutMs);
+}
+
+bool TmuxSession::WaitGone(const std::string& text, int timeoutMs) {
+  return WaitForScreen([&](const std::string& s) { return s.find(text) == std::string::npos; },
+                       timeoutMs);
+}
+
+bool TmuxSession::WaitForExit(int timeoutMs) {
+  return WaitFor("[exit ", timeoutMs);
 }
 
 void TmuxSession::Resize(int cols, int rows) {

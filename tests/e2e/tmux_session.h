@@ -2,12 +2,17 @@
 // screen, for end-to-end tests of the built program.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace veldaru::e2e {
 
 bool TmuxAvailable();
+
+// Polls the condition (every 20 ms) until it holds; false when it still does not after
+// timeoutMs. The tests wait on what they look for, never for a time.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 
 // The path of a program built beside the tests.
 std::string BuiltProgram(const std::string& name);
@@ -28,16 +33,28 @@ class TmuxSession {
   void Type(const std::string& text);
   // The visible screen, one line per row.
   std::string Screen();
-  // Polls the screen until it contains text; false after timeoutMs. The screen last
-  // seen is kept for the failure message.
+  // The screen with the escape sequences of its colours.
+  std::string ScreenWithColours();
+  // The first n rows of the screen.
+  std::vector<std::string> Rows(int n);
+  // A tmux format expanded for the pane ("#{alternate_on}").
+  std::string Query(const std::string& format);
+  // Polls the screen until it shows text (WaitFor) or no longer shows it (WaitGone);
+  // false after timeoutMs. The screen last seen is kept for the failure message.
   bool WaitFor(const std::string& text, int timeoutMs = 10000);
+  bool WaitGone(const std::string& text, int timeoutMs = 10000);
+  // Polls until the command has ended ("[exit N]" shown); false after timeoutMs.
+  bool WaitForExit(int timeoutMs = 10000);
   const std::string& LastScreen() const { return last_; }
   void Resize(int cols, int rows);
   // Sends a signal to the program (the pane's foreground process).
   void Signal(int signal);
+  // Closes the terminal: the tmux server and its pane go.
+  void Close();
 
  private:
   std::string Tmux(const std::string& args);
+  bool WaitForScreen(const std::function<bool(const std::string&)>& shows, int timeoutMs);
   std::string socket_;
   std::string last_;
 };

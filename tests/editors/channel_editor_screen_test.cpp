@@ -50,6 +50,40 @@ testing::ScreenText Marked(int row, int col, const std::string& name) {
   return {row, col, name, kMarkedFg, kMarkedBg};
 }
 
+// The CHANNEL DATA window of the ZQ118, border included, on a cleared channel 1 of
+// group 1.
+const std::vector<std::string> kChannelWindow = {
+    "┌──────────────────────────────CHANNEL DATA──────────────────────────────────┐",
+    "│                                               GROUP  1, CHANNEL 1          │",
+    "│                                                                            │",
+    "│  RX Frequency                :  000.0000                                   │",
+    "│  RX Tone Type       [+/-]    :  NO TONE                                    │",
+    "│  TX Frequency                :  000.0000                                   │",
+    "│  TX Tone Type       [+/-]    :  NO TONE                                    │",
+    "│  TX Timer           [space]  :  OFF                                        │",
+    "│  TX Inhibit Timer   [space]  :  OFF                                        │",
+    "│  LockOut            [+/-]    :  OFF                                        │",
+    "│  Priority           [+/-]    :  OFF                                        │",
+    "│  Alphabet                    :                                             │",
+    "│  Emergency Channel  [space]  :  NO                                         │",
+    "│  TX Low Power       [space]  :  OFF                                        │",
+    "│  ANI/Emergency      [+/-]    :  OFF                                        │",
+    "│                                                                            │",
+    "├────────────────────────────────────────────────────────────────────────────┤",
+    "│      OK        Cancel        Help        Clear        Home: Goto Ch.       │",
+    "│      Page Up: Previous Ch.       Page Down: Next Ch.       End: Copy       │",
+    "│                                                                            │",
+    "└────────────────────────────────────────────────────────────────────────────┘",
+};
+
+// The WM5270 has no TX Low Power row: ANI/Emergency moves up to its place.
+std::vector<std::string> ChannelWindowWm5270() {
+  std::vector<std::string> rows = kChannelWindow;
+  rows.erase(rows.begin() + 13);
+  rows.insert(rows.begin() + 14, rows[14]);
+  return rows;
+}
+
 TEST_F(ChannelEditorTest, LayoutOfBothModels) {
   const std::vector<ScreenCase> zq118 = {
       {"ZQ118",
@@ -81,7 +115,10 @@ TEST_F(ChannelEditorTest, LayoutOfBothModels) {
         {EditorRow(18), EditorCol(34), " Page Down: Next Ch. "},
         {EditorRow(18), EditorCol(60), " End: Copy "}},
        kWaits,
-       [] { EXPECT_EQ(ButtonStates(), "21111111"); }},
+       [] {
+         EXPECT_EQ(ButtonStates(), "21111111");
+         testing::ExpectWindowRows(3, 1, kChannelWindow);
+       }},
   };
   Run(zq118, nullptr);
 
@@ -92,7 +129,8 @@ TEST_F(ChannelEditorTest, LayoutOfBothModels) {
         {EditorRow(13), kLabelCol, "ANI/Emergency      [+/-]    :  OFF "},
         {EditorRow(14), kLabelCol, kBlankLabel},
         {EditorRow(15), kLabelCol, kBlankLabel}},
-       kWaits},
+       kWaits,
+       [] { testing::ExpectWindowRows(3, 1, ChannelWindowWm5270()); }},
   };
   Run(wm5270, [] { programmingData.radioModel = kWm5270; });
 }
@@ -278,7 +316,7 @@ TEST_F(ChannelEditorTest, SpaceTogglesAndPlusMinusStep) {
       {"priority down wraps", {"Up", "Up", "Up", "Up", "Up", "-"}, {value(10, " PRIORITY 2 ")}},
       {"TX low power", {"Up", "Up", "Space"}, {value(13, " ON ")}},
       {"ANI alternates with OFF while NO", {"Up", "+", "+", "+"}, {value(14, " ANI ")}},
-      {"Help", {"Tab", "Tab", "Tab", "Enter"}, {}, kWaits, [] { EXPECT_EQ(working.helpTopic, 2); }},
+      {"Help", {"Tab", "Tab", "Tab", "Enter"}, {}, kWaits, [] { testing::ExpectHelpShown(2); }},
   };
   Run(cases, [] { programmingData.channel[1].rxFrequency = 451.125; });
 }
@@ -546,6 +584,28 @@ TEST_F(ChannelEditorTest, ChecksInOrderPutTheFocusOnTheFailingField) {
       }
     }
   }
+}
+
+// A refused text is given back to be corrected: nothing of it selected, the cursor behind
+// it, so that Backspace takes its last character, not the whole text.
+TEST_F(ChannelEditorTest, ARefusedTextStaysToBeCorrected) {
+  const std::vector<ScreenCase> cases = {
+      {"the frequency on screen shows selected while nothing was typed",
+       {},
+       {{kRxRow, kTextCol, "300.0000", 15, 1}},
+       kWaits},
+      {"RX out of band, then Backspace",
+       {"PgDn", "Enter", "Backspace"},
+       {{kRxRow, kTextCol, "300.000_", kMarkedFg, kMarkedBg}},
+       kWaits},
+      {"...and corrected",
+       {"PgDn", "Enter", "Backspace", "Left", "Left", "Left", "Left", "Left", "Left", "Left", "4",
+        "5", "1", "PgDn", "PgUp"},
+       {{kRxRow, kTextCol, "451.0000"}},
+       kWaits,
+       [] { EXPECT_EQ(programmingData.channel[1].rxFrequency, 451.0); }},
+  };
+  Run(cases, [] { programmingData.channel[1].rxFrequency = 300; });
 }
 
 // Storing takes the texts of the fields: a fresh field typed as 451125 reads 451.125.

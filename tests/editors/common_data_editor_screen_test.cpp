@@ -42,6 +42,32 @@ const std::string kBlankRow(43, ' ');
 
 using CommonDataTest = CommonScreenTest;
 
+// The COMMON DATA window of the ZQ118, border included, with the start-up data.
+const std::vector<std::string> kCommonWindow = {
+    "┌─────────────────COMMON DATA────────────────────┐",
+    "│                                                │",
+    "│  Battery Save Timer  [space] :  OFF            │",
+    "│  Time Out Timer      [space] :  OFF            │",
+    "│  Scan Resume Time      [+/-] :  2.4    sec.    │",
+    "│  TX Scan Clear       [space] :  OFF            │",
+    "│  CTCSS Reverse Burst [space] :  OFF            │",
+    "│  DTMF                        :  ON     EDIT    │",
+    "│  Dual Watch Pause    [space] :  PRI. CH.       │",
+    "│                                                │",
+    "├────────────────────────────────────────────────┤",
+    "│       OK         Cancel         Help           │",
+    "│                                                │",
+    "└────────────────────────────────────────────────┘",
+};
+
+// The WM5270 has no battery save row: the rows below it move up one.
+std::vector<std::string> CommonWindowWm5270() {
+  std::vector<std::string> rows = kCommonWindow;
+  rows.erase(rows.begin() + 2);
+  rows.insert(rows.begin() + 8, rows[8]);
+  return rows;
+}
+
 // The start-up data of each model: battery save (ZQ118 only) and time-out timer OFF,
 // scan resume 2.4, DTMF ON, dual watch pause PRI. CH.; field 1 has the focus.
 TEST_F(CommonDataTest, LayoutOfEachModel) {
@@ -68,7 +94,8 @@ TEST_F(CommonDataTest, LayoutOfEachModel) {
         At(11, 7, " OK "),
         At(11, 18, " Cancel "),
         At(11, 33, " Help ")},
-       kWaits},
+       kWaits,
+       [] { testing::ExpectWindowRows(5, 2, kCommonWindow); }},
   };
   testing::RunScreenCases(zq118, EditCommonData, [] { StartCommonScreen(kZq118); });
 
@@ -81,7 +108,8 @@ TEST_F(CommonDataTest, LayoutOfEachModel) {
         Label(5, "DTMF                        :  ON     EDIT"),
         Label(6, "Dual Watch Pause    [space] :  PRI. CH. "), At(8, 3, kBlankRow), NoEditAt(2),
         EditAt(6, false), Name(1, "Time Out Timer", true), Value(1, " OFF ")},
-       kWaits},
+       kWaits,
+       [] { testing::ExpectWindowRows(5, 2, CommonWindowWm5270()); }},
   };
   testing::RunScreenCases(wm5270, EditCommonData, [] { StartCommonScreen(kWm5270); });
 }
@@ -403,7 +431,7 @@ TEST_F(CommonDataTest, WhatEachOkStores) {
        {"Tab", "Tab", "Tab", "Enter"},
        {},
        kWaits,
-       [] { EXPECT_EQ(working.helpTopic, 3); }},
+       [] { testing::ExpectHelpShown(3); }},
   };
   testing::RunScreenCases(cases, EditCommonData, [] { StartCommonScreen(kZq118); });
 }

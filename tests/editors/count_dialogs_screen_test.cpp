@@ -137,7 +137,22 @@ TEST_F(CountDialogsTest, NumberOfChannelsLayoutAndTheMarkedGroup) {
         {13, 31, " OK "},
         {13, 41, " Cancel "},
         {14, 21, "└"}},
-       kWaits},
+       kWaits,
+       [] {
+         testing::ExpectWindowRows(5, 21,
+                                   {
+                                       "┌─────────────────────────────────────┐",
+                                       "│   Number of channels in groups      │",
+                                       "│  [Default is 12 channels/group]     │",
+                                       "│                                     │",
+                                       "│          Group 1     12             │",
+                                       "│          Group 2     20             │",
+                                       "│          Group 3     15             │",
+                                       "├─────────────────────────────────────┤",
+                                       "│          OK        Cancel           │",
+                                       "└─────────────────────────────────────┘",
+                                   });
+       }},
       {"Down marks the next",
        {"Down"},
        {{GroupRow(1), kGroupLabelCol, " Group 1", kPlainFg, kPlainBg},

@@ -40,6 +40,22 @@ void ExpectCodeRefused() {
 
 using DtmfDialogTest = CommonScreenTest;
 
+// The DTMF window on either model, border included, with the start-up values.
+const std::vector<std::string> kDtmfWindow = {
+    "┌──────────────────────DTMF────────────────────────────┐",
+    "│                                                      │",
+    "│  Auto PTT           [space]   :  DISABLE             │",
+    "│  First Delay          [+/-]   :  500   msec.         │",
+    "│  Dialing DTMF Timing:                                │",
+    "│       Tone On         [+/-]   :  160   msec.         │",
+    "│       Tone Off        [+/-]   :  80    msec.         │",
+    "│  ANI Transmit Timing  [+/-]   :  ANI OFF             │",
+    "│                                                      │",
+    "├──────────────────────────────────────────────────────┤",
+    "│       OK           Cancel           Help             │",
+    "└──────────────────────────────────────────────────────┘",
+};
+
 TEST_F(DtmfDialogTest, LayoutOfEachModel) {
   const ScreenCase zq118[] = {
       {"the start-up values, no ANI code line",
@@ -60,7 +76,8 @@ TEST_F(DtmfDialogTest, LayoutOfEachModel) {
         Value(1, " DISABLE "),
         Name(2, "First Delay", false),
         Value(2, " 500 ", false)},
-       kWaits},
+       kWaits,
+       [] { testing::ExpectWindowRows(13, 24, kDtmfWindow); }},
       {"Tone On marked at its place",
        {"Down", "Down"},
        {Name(3, "Tone On", true), Value(3, " 160 ")}},
@@ -79,7 +96,8 @@ TEST_F(DtmfDialogTest, LayoutOfEachModel) {
       {"WM5270",
        {},
        {{12, 47, "DTMF"}, {14, 27, "Auto PTT", kMarkedFg, kMarkedBg}, {22, 31, " OK "}},
-       kWaits},
+       kWaits,
+       [] { testing::ExpectWindowRows(12, 24, kDtmfWindow); }},
   };
   testing::RunScreenCases(wm5270, EditDtmf, [] { StartCommonScreen(kWm5270); });
 }
@@ -250,11 +268,30 @@ TEST_F(DtmfDialogTest, TheAniCodeCheck) {
          EXPECT_EQ(programmingData.common.aniCode, " ");
          ExpectOneWindowOpen();
        }},
-      {"...where a new code can be typed and stored",
+      {"...kept to be corrected: Backspace takes its last character",
        lineShown,
-       {"Up", "12E", "Tab", "Enter", "Enter", "#*0"},
+       {"Up", "12E", "Tab", "Enter", "Enter", "Backspace"},
+       {{21, 40, "12 ", kMarkedFg, kMarkedBg}},
+       [](const CommonData& c) { EXPECT_EQ(c.aniCode, "12"); }},
+      {"...or a new code typed and stored once it is cleared",
+       lineShown,
+       {"Up", "12E", "Tab", "Enter", "Enter", "Backspace", "Backspace", "Backspace", "#*0"},
        {},
        [](const CommonData& c) { EXPECT_EQ(c.aniCode, "#*0"); }},
+      {"a code given the focus shows itself selected, the blanks after it do not",
+       [](CommonData& c) {
+         c.aniTiming = 2;
+         c.aniCode = "1234";
+       },
+       {"Up"},
+       {{21, 40, "1234", 15, 1}, {21, 44, "    ", kMarkedFg, kMarkedBg}}},
+      {"...so that Backspace clearing it is no surprise",
+       [](CommonData& c) {
+         c.aniTiming = 2;
+         c.aniCode = "1234";
+       },
+       {"Up", "Backspace"},
+       {{21, 40, "    ", kMarkedFg, kMarkedBg}}},
       {"Enter on another field with a refused code",
        lineShown,
        {"Up", "E", "Click 15 60", "Enter"},
@@ -357,7 +394,7 @@ TEST_F(DtmfDialogTest, WhatTheButtonsStore) {
        {"Tab", "Tab", "Tab", "Enter"},
        {},
        kWaits,
-       [] { EXPECT_EQ(working.helpTopic, 6); }},
+       [] { testing::ExpectHelpShown(6); }},
   };
   testing::RunScreenCases(cases, EditDtmf, [] { StartCommonScreen(kZq118); });
 }

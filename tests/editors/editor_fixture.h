@@ -35,7 +35,6 @@ class EditorTest : public ::testing::Test {
     ui::ClearScreen(15, 1);
     ResetProgrammingData(programmingData, working);
     working.waitWindow = 0;
-    working.helpTopic = 0;
   }
 
   // Groups of these channel counts, group 1 current at its channel 1.
@@ -48,11 +47,7 @@ class EditorTest : public ::testing::Test {
   }
 
   // The editor's position: channel c of group g.
-  static void At(int g, int c) {
-    working.currentGroup = static_cast<Int16>(g);
-    working.currentGroupChannel = static_cast<Int16>(c);
-    working.currentChannel = static_cast<Int16>(RecordOf(programmingData.layout, g, c));
-  }
+  static void At(int g, int c) { working.SetPosition(programmingData.layout, g, c); }
 
   // Records numbered by their RX frequency (400 + r MHz), so that a move shows.
   static void NumberRecords(int last) {

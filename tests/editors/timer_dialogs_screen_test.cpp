@@ -36,6 +36,30 @@ ScreenText TimerValue(int field, std::string text) {
 
 using TimerDialogsTest = CommonScreenTest;
 
+// The two windows, border included, with the start-up values.
+const std::vector<std::string> kBatterySaveWindow = {
+    "┌──────────────BATTERY SAVE─────────────────┐",
+    "│                                           │",
+    "│  ON Time        [+/-] :  800    msec.     │",
+    "│  OFF Time       [+/-] :  200    msec.     │",
+    "│  RESUME Time    [+/-] :  6      sec.      │",
+    "│                                           │",
+    "├───────────────────────────────────────────┤",
+    "│     OK         Cancel         Help        │",
+    "└───────────────────────────────────────────┘",
+};
+
+const std::vector<std::string> kTimeOutWindow = {
+    "┌───────────────TIME OUT TIMER────────────────┐",
+    "│                                             │",
+    "│  TX Time Out Time  [+/-] :  .5    min.      │",
+    "│  TX Inhibit  Time  [+/-] :  6     sec.      │",
+    "│                                             │",
+    "├─────────────────────────────────────────────┤",
+    "│       OK          Cancel          Help      │",
+    "└─────────────────────────────────────────────┘",
+};
+
 TEST_F(TimerDialogsTest, LayoutsOfBothModels) {
   const ScreenCase battery[] = {
       {"BATTERY SAVE",
@@ -52,7 +76,8 @@ TEST_F(TimerDialogsTest, LayoutsOfBothModels) {
         {15, 38, " OK ", 15},
         {15, 49, " Cancel "},
         {15, 64, " Help "}},
-       kWaits},
+       kWaits,
+       [] { testing::ExpectWindowRows(8, 33, kBatterySaveWindow); }},
       {"RESUME Time marked at its place", {"Down", "Down"}, {BatteryName(3, "RESUME Time", true)}},
   };
   testing::RunScreenCases(battery, EditBatterySave, [] { StartCommonScreen(kZq118); });
@@ -68,7 +93,8 @@ TEST_F(TimerDialogsTest, LayoutsOfBothModels) {
         {15, 38, " OK "},
         {15, 50, " Cancel "},
         {15, 66, " Help "}},
-       kWaits},
+       kWaits,
+       [] { testing::ExpectWindowRows(9, 31, kTimeOutWindow); }},
   };
   testing::RunScreenCases(timerZq118, EditTimeOutTimer, [] { StartCommonScreen(kZq118); });
 
@@ -77,7 +103,8 @@ TEST_F(TimerDialogsTest, LayoutsOfBothModels) {
       {"TIME OUT TIMER on the WM5270",
        {},
        {{8, 47, "TIME OUT TIMER"}, TimerName(1, "TX Time Out Time", true, 9), {14, 38, " OK "}},
-       kWaits},
+       kWaits,
+       [] { testing::ExpectWindowRows(8, 31, kTimeOutWindow); }},
       {"TX Inhibit  Time marked at its place",
        {"Down"},
        {TimerName(2, "TX Inhibit  Time", true, 9), TimerName(1, "TX Time Out Time", false, 9)}},
@@ -213,11 +240,15 @@ TEST_F(TimerDialogsTest, WhatTheButtonsStore) {
          expected.batterySaveResumeTime = 8;
          EXPECT_EQ(programmingData.common, expected);
        }},
-      {"Help, then Enter closes it and Shift-Tab goes back to the fields",
+      {"Help shows topic 4",
+       {"Tab", "Tab", "Tab", "Enter"},
+       {},
+       kWaits,
+       [] { testing::ExpectHelpShown(4); }},
+      {"...then Enter closes it and Shift-Tab goes back to the fields",
        {"Tab", "Tab", "Tab", "Enter", "Enter", "Shift-Tab", "Shift-Tab", "Shift-Tab", "+"},
        {BatteryValue(1, " 850 ")},
-       kWaits,
-       [] { EXPECT_EQ(working.helpTopic, 4); }},
+       kWaits},
   };
   testing::RunScreenCases(battery, EditBatterySave, [] { StartCommonScreen(kZq118); });
 
@@ -231,7 +262,7 @@ TEST_F(TimerDialogsTest, WhatTheButtonsStore) {
        {"Tab", "Tab", "Tab", "Enter"},
        {},
        kWaits,
-       [] { EXPECT_EQ(working.helpTopic, 5); }},
+       [] { testing::ExpectHelpShown(5); }},
       {"the switch is left as it is",
        {"+", "Enter"},
        {},

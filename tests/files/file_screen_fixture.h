@@ -28,8 +28,6 @@ class FileScreenTest : public ::testing::Test {
     ResetProgrammingData(programmingData, working);
     working.fileName.clear();
     working.waitWindow = 0;
-    working.ioFailed = 0;
-    working.helpTopic = 0;
   }
   void TearDown() override { ASSERT_EQ(chdir(previous_.c_str()), 0); }
 

@@ -183,10 +183,9 @@ TEST_F(LoadCommandTest, WhatMayNotBeReadSaysSo) {
     mode_t directoryMode;
     std::vector<std::string> keys;  // to the alert
     const char* alert;
-    int ioFailed;
   } cases[] = {
-      {"a file", 0755, {"Enter"}, "File SECRET.DAT cannot be read: permission denied", 1},
-      {"the directory", 0711, {}, "The current directory cannot be read: permission denied", 0},
+      {"a file", 0755, {"Enter"}, "File SECRET.DAT cannot be read: permission denied"},
+      {"the directory", 0711, {}, "The current directory cannot be read: permission denied"},
   };
   dir.Put("SECRET.DAT", WriteDataFile(StartUpData()));
   ASSERT_EQ(chmod(dir.Path("SECRET.DAT").c_str(), 0), 0);
@@ -194,7 +193,6 @@ TEST_F(LoadCommandTest, WhatMayNotBeReadSaysSo) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(chmod(dir.path().c_str(), c.directoryMode), 0);
     StartHeadless();
-    working.ioFailed = 0;
     for (const std::string& k : c.keys) Keys(k);
     bool waited = false;
     if (!AsUserWithoutOverride([&] { waited = RunUntilInputWait(LoadDataFile); })) {
@@ -203,7 +201,6 @@ TEST_F(LoadCommandTest, WhatMayNotBeReadSaysSo) {
     ASSERT_TRUE(waited);
     EXPECT_TRUE(Shows(c.alert));
     EXPECT_FALSE(Shows("write-protected"));
-    EXPECT_EQ(working.ioFailed, c.ioFailed);
     ExpectNothingChanged();
   }
 }

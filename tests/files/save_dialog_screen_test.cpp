@@ -132,7 +132,7 @@ TEST_F(SaveDialogTest, SavesTheBytesOfTheDataUnderTheNameTyped) {
   EXPECT_EQ(dir.Entries(), std::set<std::string>{"TEST.DAT"});
   EXPECT_EQ(dir.Get("TEST.DAT"), WriteDataFile(before));
   EXPECT_EQ(programmingData.common.aniCode, " ");  // the blank the file holds for it
-  EXPECT_EQ(working.ioFailed, 0);
+  EXPECT_EQ(ui::CurrentWindow(), 0);               // no alert
   EXPECT_FALSE(Shows("SAVE DATA"));
 }
 
@@ -143,7 +143,6 @@ TEST_F(SaveDialogTest, HelpAndTheDialogGoesOn) {
   Keys("Tab", "Tab", "Tab", "Enter");
   ASSERT_TRUE(RunUntilInputWait(SaveDataFile));
   ExpectAlertShown(HelpAlert());
-  EXPECT_EQ(working.helpTopic, 7);
 
   StartHeadless();
   Keys("Tab", "Tab", "Tab", "Enter", "Enter");
@@ -259,7 +258,7 @@ TEST_F(SaveDialogTest, EscWhileSavingKeepsTheEarlierFile) {
     EXPECT_FALSE(RunUntilInputWait(SaveDataFile));
     EXPECT_EQ(Headless().Pending(), 0);
     EXPECT_EQ(ui::CurrentWindow(), 0);
-    EXPECT_EQ(working.ioFailed, 0);
+    EXPECT_FALSE(Shows("not written"));
     if (existed) {
       EXPECT_EQ(dir.Entries(), std::set<std::string>{"TEST.DAT"});
       EXPECT_EQ(dir.Get("TEST.DAT"), old);
@@ -285,7 +284,6 @@ TEST_F(SaveDialogTest, AFailedWriteSaysSo) {
   ExpectAlertShown(MakeAlert("The file was not written.|Any earlier file of that name is kept.|",
                              {6, 19, 10, 61}, "Cancel"));
   EXPECT_FALSE(Shows("....Saving...."));
-  EXPECT_EQ(working.ioFailed, 1);
 
   StartHeadless();
   Keys("TEST", "Enter", "Tab", "Enter", "Enter");
@@ -305,13 +303,11 @@ TEST_F(SaveDialogTest, OverwriteOnWhatIsNotAFileWritesNothing) {
     SCOPED_TRACE(name);
     const std::string before = dir.NodeOf(name);
     const std::string target = dir.NodeOf("FIFO");
-    working.ioFailed = 0;
     StartHeadless();
     Keys(name.substr(0, 4), "Enter", "Tab", "Enter");
     ASSERT_TRUE(RunUntilInputWait(SaveDataFile));
     ExpectAlertShown(MakeAlert("The file was not written.|Any earlier file of that name is kept.|",
                                {6, 19, 10, 61}, "Cancel"));
-    EXPECT_EQ(working.ioFailed, 1);
     EXPECT_EQ(dir.NodeOf(name), before);
     EXPECT_EQ(dir.NodeOf("FIFO"), target);
   }

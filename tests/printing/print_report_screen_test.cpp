@@ -33,7 +33,7 @@ class PrintReportTest : public FileScreenTest {
 TEST_F(PrintReportTest, TheWholeReportIsPrinted) {
   ASSERT_FALSE(RunUntilInputWait(PrintReport));
   EXPECT_EQ(dir.Get("report.prn"), ReportText(programmingData));
-  EXPECT_EQ(working.ioFailed, 0);
+  EXPECT_FALSE(Shows("Printer fault"));
   EXPECT_EQ(working.waitWindow, 0);
   EXPECT_FALSE(Shows("Please Wait"));
 }
@@ -46,7 +46,7 @@ TEST_F(PrintReportTest, EscStopsThePrintoutAfterWhatWasSent) {
   const std::vector<std::string> sections = ReportSections(programmingData);
   EXPECT_EQ(dir.Get("report.prn"), sections[0] + sections[1]);
   EXPECT_EQ(Headless().Pending(), 0);
-  EXPECT_EQ(working.ioFailed, 0);
+  EXPECT_FALSE(Shows("Printer fault"));
   EXPECT_EQ(working.waitWindow, 0);
   EXPECT_FALSE(Shows("Please Wait"));
 }
@@ -57,7 +57,6 @@ TEST_F(PrintReportTest, APrinterThatCannotBeReachedIsAPrinterFault) {
   EXPECT_EQ(RowOf("Printer fault"), 6);
   EXPECT_EQ(RowOf(" Cancel "), 9);
   EXPECT_FALSE(Shows("....Checking...."));
-  EXPECT_EQ(working.ioFailed, 1);
 }
 
 TEST_F(PrintReportTest, CancelClosesThePrinterFault) {
@@ -65,7 +64,8 @@ TEST_F(PrintReportTest, CancelClosesThePrinterFault) {
   Keys("Esc");
   ASSERT_FALSE(RunUntilInputWait(PrintReport));
   EXPECT_FALSE(Shows("Printer fault"));
-  EXPECT_EQ(working.ioFailed, 1);
+  EXPECT_EQ(Headless().Pending(), 0);  // the fault's box took the Esc
+  EXPECT_FALSE(dir.Entries().count("report.prn"));
   EXPECT_EQ(working.waitWindow, 0);
 }
 

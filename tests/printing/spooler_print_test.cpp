@@ -299,7 +299,7 @@ TEST_F(SpoolerPrintTest, TheReportReachesThePrinter) {
   for (const char* destination : {"report", ""}) {
     SelectPrinter(destination);
     ASSERT_FALSE(RunUntilInputWait(PrintReport)) << ScreenRow(6) << spooler_->Log();
-    EXPECT_EQ(working.ioFailed, 0);
+    EXPECT_FALSE(Shows("Printer fault")) << destination;
     const std::optional<std::string> job = listener_.NextJob(kJobTimeout);
     ASSERT_TRUE(job) << "nothing reached the printer of '" << destination << "'\n"
                      << spooler_->Log();
@@ -313,11 +313,9 @@ TEST_F(SpoolerPrintTest, TheReportReachesThePrinter) {
 TEST_F(SpoolerPrintTest, AStoppedRefusingOrMissingQueueIsAPrinterFaultWithNothingPrinted) {
   for (const char* destination : {"stopped", "refusing", "nosuch"}) {
     SelectPrinter(destination);
-    working.ioFailed = 0;
     ui::headless::StartHeadless();
     ASSERT_TRUE(RunUntilInputWait(PrintReport)) << destination;
     EXPECT_EQ(RowOf("Printer fault"), 6) << destination;
-    EXPECT_EQ(working.ioFailed, 1) << destination;
   }
   EXPECT_EQ(JobsOnTheSpooler(), 0);
   EXPECT_EQ(listener_.Connections(), 0);
@@ -328,7 +326,6 @@ TEST_F(SpoolerPrintTest, ASpoolerThatDoesNotAnswerIsAPrinterFault) {
   SelectPrinter("report");
   ASSERT_TRUE(RunUntilInputWait(PrintReport));
   EXPECT_EQ(RowOf("Printer fault"), 6);
-  EXPECT_EQ(working.ioFailed, 1);
   cupsSetServer(spooler_->socket().c_str());
   EXPECT_EQ(JobsOnTheSpooler(), 0);
 }
@@ -369,15 +366,12 @@ TEST_F(SpoolerPrintTest, ASpoolerThatNeverAnswersIsAPrinterFaultUnlessEscEndsThe
   SelectPrinter("report");
   ASSERT_TRUE(RunUntilInputWait(PrintReport));
   EXPECT_EQ(RowOf("Printer fault"), 6);
-  EXPECT_EQ(working.ioFailed, 1);
 
-  working.ioFailed = 0;
   StartHeadless();
   Keys("Esc");
   EXPECT_FALSE(RunUntilInputWait(PrintReport));
   EXPECT_FALSE(Shows("Printer fault"));
   EXPECT_FALSE(Shows("Checking"));
-  EXPECT_EQ(working.ioFailed, 0);
   cupsSetServer(spooler_->socket().c_str());
   EXPECT_EQ(JobsOnTheSpooler(), 0);
   EXPECT_EQ(listener_.Connections(), 0);

@@ -37,6 +37,18 @@ TEST(ProgrammingData, AFreshSetHoldsTheStartUpDefaults) {
   EXPECT_EQ(ProgrammingData{}, reset);
 }
 
+TEST(ProgrammingData, APositionIsAGroupsChannelAndItsRecord) {
+  GroupLayout layout;
+  layout.groupCount = 3;
+  layout.channelsInGroup[1] = 15;
+  layout.channelsInGroup[2] = 20;
+  WorkingValues work;
+  work.SetPosition(layout, 3, 4);
+  EXPECT_EQ(work.currentGroup, 3);
+  EXPECT_EQ(work.currentGroupChannel, 4);
+  EXPECT_EQ(work.currentChannel, 39);
+}
+
 TEST(ProgrammingData, FixedTextsPadAndCut) {
   AlphabetText a("ABCDE");
   EXPECT_EQ(a.str(), "ABCD");

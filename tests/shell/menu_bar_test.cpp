@@ -147,7 +147,6 @@ TEST_F(ShellMenuTest, ClearAsksThenErasesAllGroupsOrOneGroup) {
   };
   prepare();
   ASSERT_TRUE(Run({"F3"}));
-  EXPECT_EQ(working.helpTopic, 3);
   EXPECT_NE(ScreenText(8, 9, 71).find("Clear data of all groups"), std::string::npos);
   EXPECT_NE(ScreenText(9, 9, 71).find("Or"), std::string::npos);
   EXPECT_NE(ScreenText(10, 9, 71).find("Clear data of only one group"), std::string::npos);
@@ -279,7 +278,6 @@ TEST_F(ShellMenuTest, ShowMessage) {
     if (n == 3) expected.label3 = "Cancel";
     Restart();
     ASSERT_TRUE(RunUntilInputWait([&] { ShowMessage(n); }));
-    EXPECT_EQ(working.helpTopic, n);
     ExpectAlertShown(expected);
     Keys("Enter");
     EXPECT_EQ(ShowMessage(n), 1);
@@ -288,8 +286,8 @@ TEST_F(ShellMenuTest, ShowMessage) {
     Restart();
     const std::string before = ScreenRow(18);
     EXPECT_EQ(ShowMessage(n), 0);
-    EXPECT_EQ(working.helpTopic, n);
     EXPECT_EQ(ScreenRow(18), before);
+    EXPECT_EQ(ui::CurrentWindow(), 0);
   }
 }
 

@@ -173,7 +173,6 @@ TEST_F(StartUpTest, DisplayCfgInAnyLetterCase) {
 TEST_F(StartUpTest, DisplayCfgThatCannotBeWrittenKeepsTheChosenModeForThisRun) {
   std::filesystem::create_directory(here.dir().Path("DISPLAY.CFG"));
   ASSERT_TRUE(Start({"Tab", "Enter"}));
-  EXPECT_EQ(working.ioFailed, 1);
   ExpectAlertShown(MakeAlert("The file was not written.|Any earlier file of that name is kept.|",
                              {6, 19, 10, 61}, "Cancel"));
 
@@ -214,7 +213,7 @@ TEST(SelectedPortOf, ThePortFoundFirst) {
 
 TEST_F(StartUpTest, F1ShowsTheMainHelp) {
   ASSERT_TRUE(Start({"Enter", "F1"}));
-  EXPECT_EQ(working.helpTopic, 1);
+  testing::ExpectHelpShown(1);
   const Rect box = HelpBox(1);
   const std::string first = ui::AlertLines(HelpText(1))[0];
   EXPECT_EQ(ScreenText(box.top, box.left, box.left + static_cast<int>(first.size()) - 1), first);

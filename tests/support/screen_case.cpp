@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "dialogs/help_screens.h"
 #include "ui/headless/headless.h"
 #include "ui/toolkit.h"
 
@@ -37,6 +38,20 @@ void ExpectScreen(const std::vector<ScreenText>& rows) {
             << "background at row " << e.row << ", column " << col;
       }
     }
+  }
+}
+
+void ExpectHelpShown(int topic) {
+  SCOPED_TRACE("help topic " + std::to_string(topic));
+  Alert help = MakeAlert(HelpText(topic), HelpBox(topic), "OK");
+  help.style = ui::kAlertLeft;
+  ExpectAlertShown(help);
+}
+
+void ExpectWindowRows(int top, int left, const std::vector<std::string>& rows) {
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    const int last = left + Columns(rows[i]) - 1;
+    EXPECT_EQ(ui::ScreenText(top + i, left, last), rows[i]) << "window row " << i;
   }
 }
 

@@ -42,6 +42,13 @@ struct ScreenCase {
 // Expects each text at its place on the screen, and its colours where given.
 void ExpectScreen(const std::vector<ScreenText>& rows);
 
+// Expects a window's whole rows on the screen, border included: rows[i] from column left
+// of screen row top + i, every cell of it.
+void ExpectWindowRows(int top, int left, const std::vector<std::string>& rows);
+
+// Expects help screen topic on the screen, as ShowHelp shows it.
+void ExpectHelpShown(int topic);
+
 // Expects the alert's box on the screen: each line of its text on its row of the box,
 // centred (style 4) or from the box's left edge (style 1), and each button's label on the
 // box's last row, in the order of the labels.

@@ -127,6 +127,32 @@ TEST(EditKey, TheKeysOfEachTypingMode) {
   }
 }
 
+TEST(EditBuffer, TheWholeTextIsShownSelectedUntilAKeyActs) {
+  EditBuffer text = MakeEditBuffer("AB  ", 8);
+  BeginEditing(text, kModeUpperText, 0);
+  EXPECT_EQ(SelectedLength(text), 2);  // up to the last character that is not a blank
+  EditBuffer blank = MakeEditBuffer(" ", 8);
+  BeginEditing(blank, kModeUpperText, 0);
+  EXPECT_EQ(SelectedLength(blank), 0);
+  EditBuffer frequency = MakeEditBuffer("45.5", 8);
+  BeginEditing(frequency, kModeFixedPoint, 4);
+  EXPECT_EQ(SelectedLength(frequency), 8);  // "_45.5___": every place
+  EXPECT_EQ(EditKey(text, kKeyRight), kKeyTaken);
+  EXPECT_EQ(SelectedLength(text), 0);
+}
+
+TEST(EditBuffer, AFieldGivenBackToBeCorrectedHasItsCursorBehindTheText) {
+  EditBuffer text = MakeEditBuffer("12E", 32);
+  ResumeEditing(text, kModeUpperText, 0);
+  EXPECT_EQ(SelectedLength(text), 0);
+  EXPECT_EQ(EditKey(text, kKeyBackspace), kKeyTaken);
+  EXPECT_EQ(FieldText(text), "12");
+  EditBuffer frequency = MakeEditBuffer("451.1259", 8);
+  ResumeEditing(frequency, kModeFixedPoint, 4);
+  EXPECT_EQ(EditKey(frequency, kKeyBackspace), kKeyTaken);
+  EXPECT_EQ(DisplayText(frequency), "451.125_");
+}
+
 TEST(EditKey, DialogKeysAreNotEditingKeys) {
   const int modes[] = {kModeDigits, kModeFixedPoint, kModeUpperText};
   const int keys[] = {kKeyEnter, kKeyTab, kKeyBackTab, kKeyEsc,      kKeyUp, kKeyDown,

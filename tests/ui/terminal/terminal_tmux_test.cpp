@@ -1,23 +1,26 @@
-// The terminal back end in a real terminal emulator: tools/ui-smoke run in tmux, typed at
-// with send-keys and read with capture-pane.
-#include <fcntl.h>
+// The terminal back end in a real terminal emulator: tools/ui-smoke run in tmux (the
+// end-to-end tests' session), typed at with send-keys and read with capture-pane.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "e2e/tmux_session.h"
+
 namespace {
+
+using veldaru::e2e::BuiltProgram;
+using veldaru::e2e::TmuxAvailable;
+using veldaru::e2e::TmuxSession;
+using veldaru::e2e::WaitUntil;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path);
@@ -26,63 +29,23 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// Runs a program with its arguments (no shell) and returns what it wrote to stdout.
-std::string RunProgram(const std::vector<std::string>& argv, int* status = nullptr) {
-  int out[2];
-  if (pipe(out) != 0) return "";
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) dup2(null, 2);
-    unsetenv("TMUX");  // a server of its own, also when the tests run inside tmux
-    close(out[0]);
-    close(out[1]);
-    std::vector<char*> args;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  close(out[1]);
-  std::string text;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, n);
-  close(out[0]);
-  int result = 0;
-  waitpid(pid, &result, 0);
-  if (status != nullptr) *status = result;
-  return text;
-}
-
-bool HaveTmux() {
-  int status = 0;
-  RunProgram({"sh", "-c", "command -v tmux >/dev/null"}, &status);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+// How long the tool is given to answer: long only for a loaded machine.
+constexpr int kAnswerMs = 20000;
 
 class TmuxTerminal : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
     char pattern[] = "/tmp/veldaru-ui-tmux-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
-    socket_ = "veldaru-ui-" + std::to_string(getpid());
-    tool_ = std::string(VELDARU_BINARY_DIR) + "/ui-smoke";
+    tool_ = BuiltProgram("ui-smoke");
     ASSERT_EQ(access(tool_.c_str(), X_OK), 0) << tool_ << " is not built";
   }
 
   void TearDown() override {
-    if (socket_.empty()) return;
-    Tmux({"kill-server"});
-    RunProgram({"rm", "-rf", dir_});
-  }
-
-  std::string Tmux(std::vector<std::string> args) {
-    args.insert(args.begin(), {"tmux", "-L", socket_, "-f", "/dev/null"});
-    return RunProgram(args);
+    session_.reset();
+    if (!dir_.empty()) std::filesystem::remove_all(dir_);
   }
 
   // Starts the tool in a new session; the shell around it notes the terminal's settings
@@ -104,36 +67,21 @@ class TmuxTerminal : public ::testing::Test {
            << "echo FINISHED\n"
            << "exec sleep 600\n";
     script.close();
-    Tmux({"new-session", "-d", "-x", std::to_string(cols), "-y", std::to_string(rows),
-          "sh " + dir_ + "/run.sh"});
+    session_ = std::make_unique<TmuxSession>("sh " + dir_ + "/run.sh", dir_, cols, rows);
     ASSERT_TRUE(WaitFor(shown)) << Screen();
   }
 
-  // The first n rows of the pane.
-  std::vector<std::string> Rows(int n) {
-    std::vector<std::string> rows;
-    std::istringstream screen(Screen());
-    std::string row;
-    while (static_cast<int>(rows.size()) < n && std::getline(screen, row)) rows.push_back(row);
-    return rows;
-  }
-
-  std::string Screen() { return Tmux({"capture-pane", "-p"}); }
-  std::string ScreenWithColours() { return Tmux({"capture-pane", "-p", "-e"}); }
+  void Keys(const std::vector<std::string>& keys) { session_->Keys(keys); }
+  std::vector<std::string> Rows(int n) { return session_->Rows(n); }
+  std::string Screen() { return session_->Screen(); }
+  std::string ScreenWithColours() { return session_->ScreenWithColours(); }
   std::string Flags() {
-    return Tmux({"display-message", "-p",
-                 "alt=#{alternate_on} cursor=#{cursor_flag} mouse=#{mouse_any_flag} "
-                 "sgr=#{mouse_sgr_flag} keypad=#{keypad_cursor_flag}"});
+    return session_->Query(
+        "alt=#{alternate_on} cursor=#{cursor_flag} mouse=#{mouse_any_flag} "
+        "sgr=#{mouse_sgr_flag} keypad=#{keypad_cursor_flag}");
   }
-
-  // Waits (boundedly, only to keep pace with the tool) until the pane shows the text.
-  bool WaitFor(const std::string& text) {
-    for (int i = 0; i < 1000; ++i) {
-      if (Screen().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-  }
+  bool WaitFor(const std::string& text) { return session_->WaitFor(text, kAnswerMs); }
+  pid_t ToolPid() { return std::atoi(ReadFile(dir_ + "/pid").c_str()); }
 
   static constexpr const char* kRestoredFlags = "alt=0 cursor=1 mouse=0 sgr=0 keypad=0\n";
   static constexpr const char* kTakenOverFlags = "alt=1 cursor=0 mouse=1 sgr=1 keypad=1\n";
@@ -145,8 +93,8 @@ class TmuxTerminal : public ::testing::Test {
   }
 
   std::string dir_;
-  std::string socket_;
   std::string tool_;
+  std::unique_ptr<TmuxSession> session_;
 };
 
 TEST_F(TmuxTerminal, ShowsTheScreenEchoesKeysAndFollowsTheSize) {
@@ -165,7 +113,7 @@ TEST_F(TmuxTerminal, ShowsTheScreenEchoesKeysAndFollowsTheSize) {
   EXPECT_NE(colours.find("\033[97m\033[44m"), std::string::npos) << colours;
 
   const struct {
-    std::vector<std::string> keys;
+    std::vector<std::string> keys;  // tmux key names; "-l" and a text: the text as typed
     const char* shown;
   } typed[] = {
       {{"a"}, "Last: 'a'"},
@@ -183,20 +131,22 @@ TEST_F(TmuxTerminal, ShowsTheScreenEchoesKeysAndFollowsTheSize) {
       {{"-l", "\033[<0;12;5M"}, "Last: Mouse 5,12"},
   };
   for (const auto& t : typed) {
-    std::vector<std::string> args = {"send-keys"};
-    args.insert(args.end(), t.keys.begin(), t.keys.end());
-    Tmux(args);
+    if (t.keys[0] == "-l") {
+      session_->Type(t.keys[1]);
+    } else {
+      Keys(t.keys);
+    }
     EXPECT_TRUE(WaitFor(t.shown)) << t.shown << "\n" << Screen();
   }
 
-  Tmux({"resize-window", "-x", "60", "-y", "20"});
+  session_->Resize(60, 20);
   EXPECT_TRUE(WaitFor("needs 80 x 24 or more")) << Screen();
-  Tmux({"send-keys", "x"});
-  Tmux({"resize-window", "-x", "80", "-y", "25"});
+  Keys({"x"});
+  session_->Resize(80, 25);
   EXPECT_TRUE(WaitFor("row 25")) << Screen();
   EXPECT_EQ(Screen().find("'x'"), std::string::npos) << "a key typed at the notice is dropped";
 
-  Tmux({"send-keys", "C-x"});
+  Keys({"C-x"});
   ASSERT_TRUE(WaitFor("FINISHED")) << Screen();
   EXPECT_NE(Screen().find("ui-smoke: done\nexit status 0"), std::string::npos) << Screen();
   ExpectRestored();
@@ -225,7 +175,7 @@ TEST_F(TmuxTerminal, GivesTheTerminalBackAfterASignal) {
   for (const auto& c : cases) {
     SCOPED_TRACE(strsignal(c.signal));
     StartTool(80, 25);
-    const pid_t pid = std::atoi(ReadFile(dir_ + "/pid").c_str());
+    const pid_t pid = ToolPid();
     ASSERT_GT(pid, 0);
     kill(pid, c.signal);
     ASSERT_TRUE(WaitFor("FINISHED")) << Screen();
@@ -238,7 +188,7 @@ TEST_F(TmuxTerminal, GivesTheTerminalBackAfterASignal) {
       EXPECT_EQ(Screen().find("exit status 0"), std::string::npos) << Screen();
     }
     ExpectRestored();
-    Tmux({"kill-server"});
+    session_.reset();
   }
 }
 
@@ -257,25 +207,25 @@ TEST_F(TmuxTerminal, SuspendsAndComesBack) {
     SCOPED_TRACE(byKey ? "Ctrl-Z" : "SIGTSTP");
     StartTool(80, 25, "set -m", "", "Keys:", jobs);
     if (byKey) {
-      Tmux({"send-keys", "C-z"});
+      Keys({"C-z"});
     } else {
-      kill(std::atoi(ReadFile(dir_ + "/pid").c_str()), SIGTSTP);
+      kill(ToolPid(), SIGTSTP);
     }
     ASSERT_TRUE(WaitFor("SUSPENDED")) << Screen();
     EXPECT_NE(Screen().find("suspended status 148"), std::string::npos) << Screen();
     EXPECT_EQ(Flags(), kRestoredFlags);
     EXPECT_EQ(ReadFile(dir_ + "/during"), ReadFile(dir_ + "/before")) << "terminal settings";
 
-    Tmux({"send-keys", "Enter"});
+    Keys({"Enter"});
     ASSERT_TRUE(WaitFor("Keys:")) << "drawn afresh\n" << Screen();
     EXPECT_EQ(Flags(), kTakenOverFlags);
-    Tmux({"send-keys", "a"});
+    Keys({"a"});
     EXPECT_TRUE(WaitFor("Last: 'a'")) << Screen();
-    Tmux({"send-keys", "C-x"});
+    Keys({"C-x"});
     ASSERT_TRUE(WaitFor("FINISHED")) << Screen();
     EXPECT_NE(Screen().find("ui-smoke: done\nexit status 0"), std::string::npos) << Screen();
     ExpectRestored();
-    Tmux({"kill-server"});
+    session_.reset();
   }
 }
 
@@ -294,15 +244,15 @@ TEST_F(TmuxTerminal, TheNoticeOfATooSmallWindowSaysHowToLeave) {
   };
   StartTool(60, 20, "", "LINES=25 COLUMNS=80", "Ctrl-X leaves");
   EXPECT_EQ(Rows(6), waiting);
-  Tmux({"send-keys", "C-x"});
+  Keys({"C-x"});
   ASSERT_TRUE(WaitFor("Ctrl-X again")) << Screen();
   EXPECT_EQ(Rows(6), asking);
-  Tmux({"send-keys", "y"});
+  Keys({"y"});
   ASSERT_TRUE(WaitFor("Ctrl-X leaves")) << Screen();
   EXPECT_EQ(Rows(6), waiting);
-  Tmux({"send-keys", "C-x"});
+  Keys({"C-x"});
   ASSERT_TRUE(WaitFor("Ctrl-X again")) << Screen();
-  Tmux({"send-keys", "C-x"});
+  Keys({"C-x"});
   ASSERT_TRUE(WaitFor("FINISHED")) << Screen();
   EXPECT_NE(Screen().find("ui-smoke: left at the notice\nexit status 0"), std::string::npos)
       << Screen();
@@ -311,14 +261,10 @@ TEST_F(TmuxTerminal, TheNoticeOfATooSmallWindowSaysHowToLeave) {
 
 TEST_F(TmuxTerminal, EndsWhenTheTerminalGoesAwayWhileHangUpIsIgnored) {
   StartTool(80, 25, "trap '' HUP");
-  const pid_t pid = std::atoi(ReadFile(dir_ + "/pid").c_str());
+  const pid_t pid = ToolPid();
   ASSERT_GT(pid, 0);
-  Tmux({"kill-server"});  // the terminal goes, the hang-up signal is ignored
-  bool ended = false;
-  for (int i = 0; i < 1000 && !ended; ++i) {
-    ended = kill(pid, 0) != 0;
-    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  session_->Close();  // the terminal goes, the hang-up signal is ignored
+  const bool ended = WaitUntil([pid] { return kill(pid, 0) != 0; }, kAnswerMs);
   EXPECT_TRUE(ended) << "the tool waits on for a terminal that is gone";
   if (!ended) kill(pid, SIGKILL);
 }
