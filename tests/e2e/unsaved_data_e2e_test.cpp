@@ -102,8 +102,7 @@ TEST_F(UnsavedDataProgram, NothingIsKeptOfDataSaved) {
   program_->Type("edited");
   program_->Keys({"Enter"});
   ASSERT_TRUE(program_->WaitFor("Alt= Menu")) << program_->LastScreen();
-  for (int i = 0; i < 100 && !dir.Entries().count("EDITED.DAT"); ++i)
-    program_->WaitFor("never shown", 20);
+  WaitUntil([&] { return dir.Entries().count("EDITED.DAT") > 0; }, 2000);
   ExitWithYes();
   ASSERT_TRUE(program_->WaitFor("[exit 0]")) << program_->LastScreen();
   EXPECT_EQ(dir.Entries().count("EDITED.DAT"), 1u);
