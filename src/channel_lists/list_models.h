@@ -1,5 +1,5 @@
-// What differs between the radio models in a channel list: the name --model takes and
-// what the Power column says. The one place of the channel lists that knows the models.
+// What differs between the radio models in a channel list, from the table of models: the
+// name --model takes and what the Power column says.
 #pragma once
 
 #include <optional>

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/state_files.h"
 #include "programming/programming_data.h"
+#include "programming/radio_models.h"
 
 namespace veldaru {
 
@@ -28,7 +29,7 @@ std::string BackupDirectory() {
 
 std::string BackupName(std::time_t when, const char* direction, int radioModel, int freqBand) {
   return TimeStamp(when) + "-" + direction + "-" + ModelName(radioModel) + "-" +
-         (freqBand == kVhf ? "VHF" : "UHF") + std::string(kImageExtension);
+         BandName(freqBand) + std::string(kImageExtension);
 }
 
 KeptImage KeepImage(const RadioImage& image, const std::string& directory, std::time_t when,

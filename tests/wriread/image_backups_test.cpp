@@ -39,6 +39,9 @@ TEST(ImageBackups, NamesSortByTimeAndSayWhatTheImageIs) {
             "2026-12-23T04-26-40-received-ZQ118-UHF.img");
   EXPECT_EQ(BackupName(1798000001, kImageSent, kWm5270, kVhf),
             "2026-12-23T04-26-41-sent-WM5270-VHF.img");
+  // A band value other than 1 is VHF here as everywhere.
+  EXPECT_EQ(BackupName(1798000001, kImageSent, kZq118, 3),
+            "2026-12-23T04-26-41-sent-ZQ118-VHF.img");
 }
 
 TEST(ImageBackups, KeptInFoldersMadeForThemNeverOverAnEarlierOne) {
