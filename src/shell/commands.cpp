@@ -26,17 +26,20 @@ const char kVersionText[] = "VELDARU/V 1.9";
 
 namespace {
 
-void NameThePorts(const CommandLine& line) {
-  Com1Named = PortDeviceNamed(line.Value("--com1"), "VELDARU_COM1");
-  Com2Named = PortDeviceNamed(line.Value("--com2"), "VELDARU_COM2");
+// The devices named for COM1 and COM2, on the command line or in the environment.
+SerialPorts NamedPorts(const CommandLine& line) {
+  SerialPorts named;
+  named.com1Named = PortDeviceNamed(line.Value("--com1"), "VELDARU_COM1");
+  named.com2Named = PortDeviceNamed(line.Value("--com2"), "VELDARU_COM2");
+  return named;
 }
 
 // The program on the terminal.
 int RunProgram(const CommandLine& line) {
   SelectPrinter(line.Value("--printer"));
-  NameThePorts(line);
+  const SerialPorts named = NamedPorts(line);
   // A port named for a device that is not there would be no port for the whole run.
-  for (const std::string* named : {&Com1Named, &Com2Named}) {
+  for (const std::string* named : {&named.com1Named, &named.com2Named}) {
     if (!named->empty() && ProbeComDevice(kCom1, *named).empty()) {
       std::fprintf(stderr, "veldaru: %s: no such serial device (ls -l /dev/serial/by-id/)\n",
                    ui::PrintableText(*named).c_str());
@@ -53,7 +56,8 @@ int RunProgram(const CommandLine& line) {
   // the program wherever it waits for input; the terminal back end gives the terminal
   // back on the way out.
   ui::SetStopHandler([] { std::exit(ui::TerminalStopStatus()); });
-  const int status = Main(*terminal, [] { return ui::TerminalStopRequested(); });
+  const int status = Main(
+      *terminal, [] { return ui::TerminalStopRequested(); }, named);
   terminal->Stop();
   return status == kExitStopped ? ui::TerminalStopStatus() : status;
 }
@@ -74,8 +78,9 @@ void StopTransfersOnSignals() {
 }
 
 int RunTransfer(const CommandLine& line) {
-  NameThePorts(line);
+  const SerialPorts named = NamedPorts(line);
   TransferRequest request;
+  request.ports = ProbePorts(named.com1Named, named.com2Named);
   request.dataFile = line.File(0);
   request.port = line.Value("--port");
   request.yes = line.Has("--yes");

@@ -17,6 +17,8 @@ namespace veldaru {
 
 namespace {
 
+SerialPorts startUpPorts;
+
 constexpr Int16 kColour = -1;
 constexpr Int16 kMonochrome = 0;
 
@@ -123,12 +125,20 @@ bool ConfirmExit() {
   return true;
 }
 
-int Main(ui::Backend& backend, const StopRequest& stopRequested) {
+const SerialPorts& StartUpPorts() {
+  return startUpPorts;
+}
+
+void SetStartUpPorts(const SerialPorts& ports) {
+  startUpPorts = ports;
+}
+
+int Main(ui::Backend& backend, const StopRequest& stopRequested, const SerialPorts& named) {
   ui::SetBackend(&backend);
   working.ioFailed = 0;
   CalibrateDelay(TransferClock());  // the pauses follow the clock's tick; nothing to measure
-  ProbePorts(PortState, Com1Device, Com2Device);
-  working.SelectedPort = SelectedPortOf(PortState);
+  startUpPorts = ProbePorts(named.com1Named, named.com2Named);
+  working.SelectedPort = SelectedPortOf(startUpPorts.state);
   ResetProgrammingData(programmingData, working);
   ui::MenuInitialise();
   ui::InitWindows();
