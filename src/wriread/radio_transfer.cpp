@@ -1,5 +1,6 @@
 #include "wriread/radio_transfer.h"
 
+#include "wriread/fleet_sender.h"
 #include "wriread/radio_image.h"
 
 namespace veldaru {
@@ -18,20 +19,10 @@ void Report(const ProgressReport& progress, int pass, int passes, int bytes) {
 
 int ProgramPasses(SerialLink& link, const ProgrammingData& data, double referenceStep, int passes,
                   const ProgressReport& progress, const StopRequest& stop) {
-  ImageBuilder builder(data, referenceStep);
-  for (int pass = 1; pass <= passes; ++pass) {
-    builder.StartPass();
-    Report(progress, pass, passes, 0);
-    for (int block = 1; block <= kPassFrames; ++block) {
-      const Frame frame = FrameBlock(builder.BuildImageBlock(block), AddressOfBlock(block));
-      for (const std::uint8_t byte : frame) {
-        if (!link.SendByte(byte)) return kTransferLinkLost;
-      }
-      Report(progress, pass, passes, block * kFrameBytes);
-      if (Stopping(stop)) return kTransferStopped;
-    }
-  }
-  return kTransferDone;
+  SerialLink* const links[] = {&link};
+  PortProgressReport report;
+  if (progress) report = [&progress](std::size_t, const TransferProgress& p) { progress(p); };
+  return ProgramFleet(links, data, referenceStep, passes, report, stop).front();
 }
 
 int ReceivePass(SerialLink& link, FramedPass& pass, const ProgressReport& progress,
