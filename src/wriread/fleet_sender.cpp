@@ -58,8 +58,13 @@ class Fleet {
   }
 
  private:
+  // With the time left at the pace of the schedule.
   void Report(std::size_t i, int bytes) {
-    if (progress_) progress_(i, {ports_[i].pass, passes_, bytes});
+    if (!progress_) return;
+    const PortSending& p = ports_[i];
+    const std::int64_t left =
+        static_cast<std::int64_t>(passes_ - p.pass) * kPassBytes + kPassBytes - bytes;
+    progress_(i, {p.pass, passes_, bytes, left * CalibrateDelay(p.link->Clock()).tenthTick});
   }
 
   void StartPass(std::size_t i) {

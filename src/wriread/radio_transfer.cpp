@@ -11,8 +11,17 @@ bool Stopping(const StopRequest& stop) {
   return stop && stop();
 }
 
-void Report(const ProgressReport& progress, int pass, int passes, int bytes) {
-  if (progress) progress({pass, passes, bytes});
+void Report(const ProgressReport& progress, int pass, int passes, int bytes,
+            std::int64_t nsLeft = -1) {
+  if (progress) progress({pass, passes, bytes, nsLeft});
+}
+
+// The time the rest of a pass takes at the pace its bytes came since started: received
+// bytes after the start sequence.
+std::int64_t TimeLeftAtThePaceSoFar(std::int64_t started, std::int64_t now, int received) {
+  const int after = received - 3;
+  if (after <= 0) return -1;
+  return (now - started) / after * (kPassBytes - received);
 }
 
 }  // namespace
@@ -43,13 +52,14 @@ int ReceivePass(SerialLink& link, FramedPass& pass, const ProgressReport& progre
   pass[1] = 0x70;
   pass[2] = 0x80;
   Report(progress, 1, 1, 3);
+  const std::int64_t started = link.Clock().Now();
   for (int i = 3; i < kPassBytes; ++i) {
     const int b = link.ReceiveByte();
     if (b == kLineLost) return kTransferLinkLost;
     if (b == kNoByte) return kTransferCutShort;
     pass[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(b);
     if ((i + 1) % kFrameBytes == 0) {
-      Report(progress, 1, 1, i + 1);
+      Report(progress, 1, 1, i + 1, TimeLeftAtThePaceSoFar(started, link.Clock().Now(), i + 1));
       if (Stopping(stop)) return kTransferStopped;
     }
   }
