@@ -15,8 +15,10 @@
 #include "ui/terminal/terminal_backend.h"
 #include "ui/toolkit.h"
 #include "wriread/compare.h"
+#include "wriread/fleet_cli.h"
 #include "wriread/image_backups.h"
 #include "wriread/image_commands.h"
+#include "wriread/ports_command.h"
 #include "wriread/serial_link.h"
 #include "wriread/transfer_cli.h"
 
@@ -77,7 +79,30 @@ void StopTransfersOnSignals() {
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
+// The exit status of a transfer: after a stop by another signal than Ctrl-C, 128 + the
+// signal.
+int TransferStatus(int status) {
+  if (status == kExitInterrupted && transferStopSignal != SIGINT) return 128 + transferStopSignal;
+  return status;
+}
+
+FleetRequest FleetRequestOf(const CommandLine& line) {
+  const SerialPorts named = NamedPorts(line);
+  FleetRequest request;
+  request.dataFile = line.File(0);
+  request.ports = line.Values("--port");
+  request.yes = line.Has("--yes");
+  request.showRows = isatty(STDERR_FILENO) != 0;
+  request.found = ProbePorts(named.com1Named, named.com2Named);
+  return request;
+}
+
 int RunTransfer(const CommandLine& line) {
+  const StopRequest stop = [] { return transferStopSignal != 0; };
+  if (line.Name() == "program" && line.Values("--port").size() > 1) {
+    StopTransfersOnSignals();
+    return TransferStatus(FleetProgramCommand(FleetRequestOf(line), std::cin, std::cerr, stop));
+  }
   const SerialPorts named = NamedPorts(line);
   TransferRequest request;
   request.ports = ProbePorts(named.com1Named, named.com2Named);
@@ -87,11 +112,20 @@ int RunTransfer(const CommandLine& line) {
   request.force = line.Has("--force");
   request.showBar = isatty(STDERR_FILENO) != 0;
   StopTransfersOnSignals();
-  const StopRequest stop = [] { return transferStopSignal != 0; };
   const int status = line.Name() == "program" ? ProgramCommand(request, std::cin, std::cerr, stop)
                                               : ReadCommand(request, std::cerr, stop);
-  if (status == kExitInterrupted && transferStopSignal != SIGINT) return 128 + transferStopSignal;
-  return status;
+  return TransferStatus(status);
+}
+
+int RunVerify(const CommandLine& line) {
+  StopTransfersOnSignals();
+  const StopRequest stop = [] { return transferStopSignal != 0; };
+  return TransferStatus(VerifyCommand(FleetRequestOf(line), std::cout, std::cerr, stop));
+}
+
+int RunPorts(const CommandLine& line) {
+  const SerialPorts named = NamedPorts(line);
+  return PortsCommand(ProbePorts(named.com1Named, named.com2Named), std::cout);
 }
 
 int RunCheck(const CommandLine& line) {
@@ -133,9 +167,18 @@ constexpr Command kCommands[] = {
     {"", "", 0, 0, "--com1 --com2 --printer", "start the program in the current directory",
      RunProgram},
     {"program", "DATAFILE", 1, 1, "--port --yes --com1 --com2",
-     "program a radio with a data file (--yes: no question)", RunTransfer},
+     "program a radio with a data file (--yes: no question); --port again for each radio of a "
+     "fleet, all at once",
+     RunTransfer},
     {"read", "DATAFILE", 1, 1, "--port --force --com1 --com2",
      "read a radio into a data file (--force replaces it)", RunTransfer},
+    {"verify", "DATAFILE", 1, 1, "--port --com1 --com2",
+     "read each radio (--port again for each) and compare it with what programming the data "
+     "file sends (exit 0 every radio the same, 1 not)",
+     RunVerify},
+    {"ports", "", 0, 0, "--com1 --com2",
+     "list the serial devices: driver, by-id name, whether they may be opened, COM1 and COM2",
+     RunPorts},
     {"check", "DATAFILE", 1, 1, "", "the data check of program, and the reference step found",
      RunCheck},
     {"compare", "A B", 2, 2, "",
@@ -160,7 +203,8 @@ constexpr Option kOptions[] = {
      "in, in /dev/serial/by-id/ (ls -l /dev/serial/by-id/), for example --com1 "
      "/dev/serial/by-id/usb-...-port0. The user must be in the device's group (dialout)."},
     {"--com2", "PATH", "the serial device used as COM2 (or set VELDARU_COM2)"},
-    {"--port", "PATH", "the serial device of the radio, in place of COM1 or COM2"},
+    {"--port", "PATH",
+     "the serial device of the radio, in place of COM1 or COM2; given again, one more radio"},
     {"--printer", "NAME",
      "print on queue NAME, or into the file file:PATH, in place of the default printer"},
     {"--yes", "", "program without asking to turn the radio on first"},

@@ -40,8 +40,8 @@ class Fleet {
       std::int64_t wake = std::numeric_limits<std::int64_t>::max();
       for (std::size_t i = 0; i < ports_.size(); ++i) {
         PortSending& p = ports_[i];
-        if (p.result == kSending && clock.Now() >= p.link->NextByteAt()) SendNext(i);
-        if (p.result == kSending) wake = std::min(wake, p.link->NextByteAt());
+        if (p.result == kSending && clock.Now() >= p.link->WakeAt()) SendNext(i);
+        if (p.result == kSending) wake = std::min(wake, p.link->WakeAt());
       }
       if (wake == std::numeric_limits<std::int64_t>::max()) break;
       clock.SleepUntil(wake);

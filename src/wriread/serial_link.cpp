@@ -39,12 +39,16 @@ SerialLink::SerialLink(SerialPort& port, TickClock& clock)
 
 bool SerialLink::SendByte(int value) {
   if (!SendNow(value)) return false;
-  clock_.SleepUntil(nextByteAt_);
+  clock_.SleepUntil(WakeAt());
   return true;
 }
 
 bool SerialLink::SendNow(int value) {
-  const std::int64_t now = clock_.Now();
+  std::int64_t now = clock_.Now();
+  if (scheduled_ && now < shortestGapEnd_) {
+    clock_.SleepUntil(shortestGapEnd_);
+    now = clock_.Now();
+  }
   if (!scheduled_ || now - nextByteAt_ > clock_.TickLength()) {
     scheduleStart_ = now;
     bytesScheduled_ = 0;
@@ -53,8 +57,8 @@ bool SerialLink::SendNow(int value) {
   if (!port_.Write(static_cast<std::uint8_t>(value & 0xFF))) return false;
   ++bytesScheduled_;
   const std::int64_t pause = delays_.tenthTick;
-  nextByteAt_ =
-      std::max(scheduleStart_ + bytesScheduled_ * pause, now + pause - pause / kShortestGapDivisor);
+  shortestGapEnd_ = now + pause - pause / kShortestGapDivisor;
+  nextByteAt_ = std::max(scheduleStart_ + bytesScheduled_ * pause, shortestGapEnd_);
   return true;
 }
 

@@ -66,7 +66,7 @@ class SerialLink {
   SerialLink(SerialPort& port, TickClock& clock);
 
   // Sends the low 8 bits of value, then pauses until the next byte is due (SendNow, then
-  // a sleep until NextByteAt). False when the device is gone.
+  // a sleep until WakeAt). False when the device is gone.
   bool SendByte(int value);
 
   // Sends the low 8 bits of value now, without the pause after it, and sets when the
@@ -75,11 +75,15 @@ class SerialLink {
   // and wake-up costs, and a byte late by a wake-up's delay is made up by the ones after
   // it; but no byte is due sooner than 99 % of the pause after the one before. Only a
   // byte later than a whole tick (the process was stopped, the machine suspended)
-  // starts the schedule again from itself, instead of a burst to catch up. False when
-  // the device is gone.
+  // starts the schedule again from itself, instead of a burst to catch up. Called
+  // before the shortest gap is over, it first sleeps until it is. False when the device
+  // is gone.
   bool SendNow(int value);
   // When the next byte is due, on the clock; 0 before the first.
   std::int64_t NextByteAt() const { return nextByteAt_; }
+  // When to wake for it: earlier by the clock's wake-up delay, so that the byte goes out
+  // on time and the schedule is kept instead of each byte being a wake-up's delay late.
+  std::int64_t WakeAt() const { return nextByteAt_ - clock_.WakeUpDelay(); }
   TickClock& Clock() { return clock_; }
 
   // Waits for the radio's start bytes 60h 70h 80h, dropping every other byte; a 60h
@@ -104,6 +108,7 @@ class SerialLink {
   std::int64_t scheduleStart_ = 0;   // when the first byte of the schedule went
   std::int64_t bytesScheduled_ = 0;  // bytes sent since then
   std::int64_t nextByteAt_ = 0;      // when the next byte is due
+  std::int64_t shortestGapEnd_ = 0;  // the soonest the next byte may go
   std::int64_t nextStopQuestion_ = 0;
 };
 

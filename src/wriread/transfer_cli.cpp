@@ -22,7 +22,8 @@ namespace {
 
 constexpr int kBarWidth = 60;
 
-// Why a device did not open, in a few words and what to do.
+}  // namespace
+
 std::string OpenProblem(const DeviceOpenError& error) {
   switch (error.kind) {
     case kDeviceInUse:
@@ -35,6 +36,8 @@ std::string OpenProblem(const DeviceOpenError& error) {
       return std::strerror(error.error);
   }
 }
+
+namespace {
 
 // The status line: the progress redrawn in place on a terminal; elsewhere one line when
 // each pass starts.

@@ -28,6 +28,9 @@ struct TransferRequest {
 // find it (named by --com1 or VELDARU_COM1, else the machine's own), else COM2.
 std::string TransferDevice(const std::string& named, const SerialPorts& ports);
 
+// Why a device did not open, in a few words and what to do.
+std::string OpenProblem(const DeviceOpenError& error);
+
 // `veldaru program DATAFILE`: loads and checks the data, asks on answers to turn the
 // radio on (unless yes), and sends the seven passes.
 int ProgramCommand(const TransferRequest& request, std::istream& answers, std::ostream& err,
