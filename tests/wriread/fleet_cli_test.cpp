@@ -88,17 +88,33 @@ class FleetTest : public ::testing::Test {
   std::unique_ptr<SystemClock> clock_;
 };
 
+// The four radios of one simulator started with --count 4.
 TEST_F(FleetTest, FourRadiosAreProgrammedAtOnceEachWithEveryPassWhole) {
-  StartRadios(kRadios, {}, kProgramTickUs);
+  RadioSim sim({"--count", std::to_string(kRadios), "--tick-us", std::to_string(kProgramTickUs),
+                "--save-dir", dir.path()});
+  std::vector<std::string> devices = {sim.Device()};
+  for (int i = 1; i < kRadios; ++i) devices.push_back(sim.NextLine(5000));
+  ASSERT_EQ(sim.NextLine(5000).rfind("program them all: veldaru program DATAFILE --port ", 0), 0u);
+  Tick(kProgramTickUs);
+  FleetRequest request = Request();
+  request.ports = devices;
   std::istringstream none;
-  ASSERT_EQ(FleetProgramCommand(Request(), none, err, {}), 0) << err.str();
+  ASSERT_EQ(FleetProgramCommand(request, none, err, {}), 0) << err.str();
+  for (int closed = 0; closed < kRadios;) {
+    const std::string line = sim.NextLine(5000);
+    ASSERT_FALSE(line.empty()) << sim.Lines();
+    if (line.find(": port closed") != std::string::npos) ++closed;
+  }
   const std::string sent = ImageBytes(EncodeImage(data, 6.25));
   for (int i = 0; i < kRadios; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(radios[i]->WaitFor("port closed"),
-              "port closed: 7 complete passes, all identical and well-formed");
-    EXPECT_EQ(dir.Get("radio-" + std::to_string(i) + "/pass-7.img"), sent);
-    EXPECT_NE(err.str().find("veldaru: " + radios[i]->Device() + ": programmed; image kept in"),
+    SCOPED_TRACE(devices[static_cast<std::size_t>(i)]);
+    const std::string& device = devices[static_cast<std::size_t>(i)];
+    EXPECT_NE(sim.Lines().find(device +
+                               ": port closed: 7 complete passes, all identical and well-formed\n"),
+              std::string::npos)
+        << sim.Lines();
+    EXPECT_EQ(dir.Get("radio-" + std::to_string(i + 1) + "-pass-7.img"), sent);
+    EXPECT_NE(err.str().find("veldaru: " + device + ": programmed; image kept in"),
               std::string::npos)
         << err.str();
   }
