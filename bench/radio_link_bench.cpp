@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -226,11 +227,17 @@ void BM_ProgramAFleetAtTheRealPace(benchmark::State& state) {
     double worstPass = 0;
     double worstMedian = 0;
     double shortest = 1e9;
+    // Each port's pass against the nominal, in %, and its shortest gap, of the pause.
+    std::string eachPort;
     for (const auto& port : ports) {
       const Gaps g = GapsOf(port->times);
-      worstPass = std::max(worstPass, std::abs(g.passMs / kNominalPassMs - 1.0) * 100.0);
+      const double pass = (g.passMs / kNominalPassMs - 1.0) * 100.0;
+      worstPass = std::max(worstPass, std::abs(pass));
       worstMedian = std::max(worstMedian, std::abs(g.medianMs / kPauseMs - 1.0) * 100.0);
       shortest = std::min(shortest, g.minMs);
+      char one[48];
+      std::snprintf(one, sizeof one, " %+.4f%%/%.4f", pass, g.minMs / kPauseMs);
+      eachPort += one;
     }
     if (count == 1) oneRadioWallMs = wallMs;
     state.counters["worst_pass_vs_nominal_pct"] = worstPass;
@@ -241,7 +248,8 @@ void BM_ProgramAFleetAtTheRealPace(benchmark::State& state) {
     if (oneRadioWallMs > 0) state.counters["wall_vs_one_radio"] = wallMs / oneRadioWallMs;
     const bool allDone =
         std::all_of(results.begin(), results.end(), [](int r) { return r == kTransferDone; });
-    state.SetLabel(allDone ? "every port done" : "a port failed");
+    state.SetLabel(std::string(allDone ? "every port done" : "a port failed") +
+                   "; each port's pass/shortest gap:" + eachPort);
   }
 }
 BENCHMARK(BM_ProgramAFleetAtTheRealPace)

@@ -45,6 +45,11 @@ bool SerialLink::SendByte(int value) {
 
 bool SerialLink::SendNow(int value) {
   std::int64_t now = clock_.Now();
+  // Woken a little before the shortest gap is over (by no more than a wake-up's delay):
+  // the rest is waited out on the clock, as another sleep would cost a wake-up again.
+  while (scheduled_ && now < shortestGapEnd_ && shortestGapEnd_ - now <= clock_.WakeUpDelay()) {
+    now = clock_.Now();
+  }
   if (scheduled_ && now < shortestGapEnd_) {
     clock_.SleepUntil(shortestGapEnd_);
     now = clock_.Now();
@@ -57,7 +62,9 @@ bool SerialLink::SendNow(int value) {
   if (!port_.Write(static_cast<std::uint8_t>(value & 0xFF))) return false;
   ++bytesScheduled_;
   const std::int64_t pause = delays_.tenthTick;
-  shortestGapEnd_ = now + pause - pause / kShortestGapDivisor;
+  // From the end of the write: however long it took, the next byte's write begins at
+  // least this long after this one's.
+  shortestGapEnd_ = clock_.Now() + pause - pause / kShortestGapDivisor;
   nextByteAt_ = std::max(scheduleStart_ + bytesScheduled_ * pause, shortestGapEnd_);
   return true;
 }
