@@ -41,10 +41,10 @@ int RunProgram(const CommandLine& line) {
   SelectPrinter(line.Value("--printer"));
   const SerialPorts named = NamedPorts(line);
   // A port named for a device that is not there would be no port for the whole run.
-  for (const std::string* named : {&named.com1Named, &named.com2Named}) {
-    if (!named->empty() && ProbeComDevice(kCom1, *named).empty()) {
+  for (const std::string* device : {&named.com1Named, &named.com2Named}) {
+    if (!device->empty() && ProbeComDevice(kCom1, *device).empty()) {
       std::fprintf(stderr, "veldaru: %s: no such serial device (ls -l /dev/serial/by-id/)\n",
-                   ui::PrintableText(*named).c_str());
+                   ui::PrintableText(*device).c_str());
       return 1;
     }
   }

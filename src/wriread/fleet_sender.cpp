@@ -11,6 +11,8 @@ namespace veldaru {
 namespace {
 
 constexpr int kSending = -1;
+// A round's window, as a share of the pause: 0.25 %.
+constexpr int kRoundWindowDivisor = 400;
 
 // One port's place in its passes.
 struct PortSending {
@@ -36,11 +38,14 @@ class Fleet {
   std::vector<int> Run() {
     if (ports_.empty()) return {};
     TickClock& clock = ports_.front().link->Clock();
+    // The ports' bytes fall due a write apart: those due within this of now go out in the
+    // same round, as a wake-up for each would make it later than going a little early.
+    const std::int64_t window = CalibrateDelay(clock).tenthTick / kRoundWindowDivisor;
     for (;;) {
       std::int64_t wake = std::numeric_limits<std::int64_t>::max();
       for (std::size_t i = 0; i < ports_.size(); ++i) {
         PortSending& p = ports_[i];
-        if (p.result == kSending && clock.Now() >= p.link->WakeAt()) SendNext(i);
+        if (p.result == kSending && clock.Now() + window >= p.link->WakeAt()) SendNext(i);
         if (p.result == kSending) wake = std::min(wake, p.link->WakeAt());
       }
       if (wake == std::numeric_limits<std::int64_t>::max()) break;

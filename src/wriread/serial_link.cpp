@@ -12,6 +12,8 @@ constexpr std::uint8_t kStart3 = 0x80;
 
 // The shortest gap between two bytes: the pause less a hundredth of it.
 constexpr int kShortestGapDivisor = 100;
+// The longest the rest of the shortest gap is waited out on the clock, in ns.
+constexpr std::int64_t kLongestSpin = 100000;
 
 }  // namespace
 
@@ -45,9 +47,11 @@ bool SerialLink::SendByte(int value) {
 
 bool SerialLink::SendNow(int value) {
   std::int64_t now = clock_.Now();
-  // Woken a little before the shortest gap is over (by no more than a wake-up's delay):
-  // the rest is waited out on the clock, as another sleep would cost a wake-up again.
-  while (scheduled_ && now < shortestGapEnd_ && shortestGapEnd_ - now <= clock_.WakeUpDelay()) {
+  // Woken before the shortest gap is over, by no more than the wake-up delay: the rest is
+  // waited out on the clock, as another sleep would make the byte a wake-up's delay late
+  // again and a late byte could not be made up; but not for long.
+  const std::int64_t spinLimit = std::min(clock_.WakeUpDelay(), kLongestSpin);
+  while (scheduled_ && now < shortestGapEnd_ && shortestGapEnd_ - now <= spinLimit) {
     now = clock_.Now();
   }
   if (scheduled_ && now < shortestGapEnd_) {
@@ -66,6 +70,7 @@ bool SerialLink::SendNow(int value) {
   // least this long after this one's.
   shortestGapEnd_ = clock_.Now() + pause - pause / kShortestGapDivisor;
   nextByteAt_ = std::max(scheduleStart_ + bytesScheduled_ * pause, shortestGapEnd_);
+  wakeAt_ = nextByteAt_ - clock_.WakeUpDelay();
   return true;
 }
 

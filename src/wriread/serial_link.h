@@ -81,9 +81,10 @@ class SerialLink {
   bool SendNow(int value);
   // When the next byte is due, on the clock; 0 before the first.
   std::int64_t NextByteAt() const { return nextByteAt_; }
-  // When to wake for it: earlier by the clock's wake-up delay, so that the byte goes out
-  // on time and the schedule is kept instead of each byte being a wake-up's delay late.
-  std::int64_t WakeAt() const { return nextByteAt_ - clock_.WakeUpDelay(); }
+  // When to wake for it: earlier by the clock's wake-up delay as it was when the byte
+  // before went, so that the byte goes out on time and the schedule is kept instead of
+  // each byte being a wake-up's delay late.
+  std::int64_t WakeAt() const { return wakeAt_; }
   TickClock& Clock() { return clock_; }
 
   // Waits for the radio's start bytes 60h 70h 80h, dropping every other byte; a 60h
@@ -109,6 +110,7 @@ class SerialLink {
   std::int64_t bytesScheduled_ = 0;  // bytes sent since then
   std::int64_t nextByteAt_ = 0;      // when the next byte is due
   std::int64_t shortestGapEnd_ = 0;  // the soonest the next byte may go
+  std::int64_t wakeAt_ = 0;
   std::int64_t nextStopQuestion_ = 0;
 };
 
