@@ -45,9 +45,8 @@ class TickClock {
 // CLOCK_MONOTONIC, with clock_nanosleep to absolute deadlines. The process's timer slack
 // is brought down to 1 ns on the first use, so that a pause of a tenth of a tick is not
 // stretched by the kernel's default 50 us. What remains, the time the kernel takes to
-// wake the process (tens of us, more on a busy machine), is measured on every sleep as
-// a running average, each delay counted as at most 0.5 ms. It may be used from several
-// threads at once.
+// wake the process, is measured on every sleep as a running average, each delay counted
+// as at most 0.5 ms. It may be used from several threads at once.
 class SystemClock : public TickClock {
  public:
   explicit SystemClock(std::int64_t tickNs = kTimerTickNs);

@@ -32,8 +32,8 @@ constexpr int kTransferCutShort = 4;       // reading: the bytes stopped before 
 constexpr int kTransferNotWellFormed = 5;  // reading: a byte's tag or a frame's address is wrong
 
 // Sends the image of the data, passes times over, frame after frame: each pass built
-// afresh, block by block. Progress is reported and stop asked after every frame; a stop
-// ends the transfer after the frame in progress.
+// afresh, block by block (ProgramFleet with this one link). Progress is reported and stop asked
+// after every frame; a stop ends the transfer after the frame in progress.
 int ProgramPasses(SerialLink& link, const ProgrammingData& data, double referenceStep, int passes,
                   const ProgressReport& progress, const StopRequest& stop);
 
