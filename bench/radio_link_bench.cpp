@@ -2,19 +2,29 @@
 // (a byte every tenth of a timer tick): the gaps between the bytes as the driver sent
 // them and as the radio received them, the time of the pass against its nominal
 // 484 x 36 x 5.4925 ms, and the processor time the sending took. Beside it, for
-// comparison, a plain loop that writes a byte and then sleeps a tenth of a tick.
+// comparison, a plain loop that writes a byte and then sleeps a tenth of a tick. Each
+// is run on an idle machine (busy:0) and with half the cores kept busy by spinning
+// threads of the bench itself (busy:1). Then one pass into 1, 4, 8 and 16 simulated
+// radios at once: each port's pass and gaps, the process's CPU, and the wall time
+// against one radio's.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/serial_device.h"
 #include "platform/tick_clock.h"
 #include "programming/programming_data.h"
+#include "wriread/fleet_sender.h"
 #include "wriread/frames.h"
 #include "wriread/radio_sim.h"
 #include "wriread/radio_transfer.h"
@@ -29,7 +39,9 @@ constexpr double kNominalPassMs = kPassBytes * (kTimerTickNs / 10) / 1e6;
 // The device, with the time of every byte written.
 class TimedPort : public SerialPort {
  public:
-  TimedPort(SerialPort& port, TickClock& clock) : port_(port), clock_(clock) {}
+  TimedPort(SerialPort& port, TickClock& clock) : port_(port), clock_(clock) {
+    times.reserve(kPassBytes);
+  }
   bool Write(std::uint8_t byte) override {
     times.push_back(clock_.Now());
     return port_.Write(byte);
@@ -43,11 +55,39 @@ class TimedPort : public SerialPort {
   TickClock& clock_;
 };
 
-std::int64_t CpuNs() {
+std::int64_t CpuNs(clockid_t id) {
   timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  clock_gettime(id, &t);
   return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
+
+// The sending thread's own processor time: the busy threads are not counted.
+std::int64_t CpuNs() {
+  return CpuNs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+// Half the cores kept busy while it lives, when busy.
+class BusyCores {
+ public:
+  explicit BusyCores(bool busy) {
+    const unsigned n = busy ? std::max(1u, std::thread::hardware_concurrency() / 2) : 0;
+    for (unsigned i = 0; i < n; ++i) {
+      threads_.emplace_back([this] {
+        volatile std::uint64_t x = 0;
+        while (!done_.load(std::memory_order_relaxed)) x = x + 1;
+      });
+    }
+  }
+  ~BusyCores() {
+    done_ = true;
+    for (std::thread& t : threads_) t.join();
+  }
+  int Count() const { return static_cast<int>(threads_.size()); }
+
+ private:
+  std::atomic<bool> done_{false};
+  std::vector<std::thread> threads_;
+};
 
 ProgrammingData SomeChannels() {
   ProgrammingData data;
@@ -58,20 +98,40 @@ ProgrammingData SomeChannels() {
   return data;
 }
 
-void ReportGaps(benchmark::State& state, const std::vector<std::int64_t>& times,
-                std::int64_t cpuNs) {
+struct Gaps {
+  double passMs = 0;
+  double medianMs = 0;
+  double p99Ms = 0;
+  double minMs = 0;
+};
+
+Gaps GapsOf(const std::vector<std::int64_t>& times) {
   std::vector<std::int64_t> gaps;
   for (std::size_t i = 1; i < times.size(); ++i) gaps.push_back(times[i] - times[i - 1]);
   std::sort(gaps.begin(), gaps.end());
+  Gaps g;
   // The pass lasts from its first byte to the end of the pause after its last.
-  const double passMs = static_cast<double>(times.back() - times.front()) / 1e6 +
-                        static_cast<double>(kTimerTickNs / 10) / 1e6;
-  state.counters["median_gap_ms"] = static_cast<double>(gaps[gaps.size() / 2]) / 1e6;
-  state.counters["p99_gap_ms"] = static_cast<double>(gaps[gaps.size() * 99 / 100]) / 1e6;
-  state.counters["min_gap_ms"] = static_cast<double>(gaps.front()) / 1e6;
-  state.counters["pass_ms"] = passMs;
-  state.counters["pass_vs_nominal_pct"] = (passMs / kNominalPassMs - 1.0) * 100.0;
-  state.counters["cpu_pct_of_a_core"] = static_cast<double>(cpuNs) / 1e6 / passMs * 100.0;
+  g.passMs = static_cast<double>(times.back() - times.front()) / 1e6 +
+             static_cast<double>(kTimerTickNs / 10) / 1e6;
+  g.medianMs = static_cast<double>(gaps[gaps.size() / 2]) / 1e6;
+  g.p99Ms = static_cast<double>(gaps[gaps.size() * 99 / 100]) / 1e6;
+  g.minMs = static_cast<double>(gaps.front()) / 1e6;
+  return g;
+}
+
+constexpr double kPauseMs = static_cast<double>(kTimerTickNs / 10) / 1e6;
+
+void ReportGaps(benchmark::State& state, const std::vector<std::int64_t>& times,
+                std::int64_t cpuNs) {
+  const Gaps g = GapsOf(times);
+  state.counters["median_gap_ms"] = g.medianMs;
+  state.counters["median_vs_pause_pct"] = (g.medianMs / kPauseMs - 1.0) * 100.0;
+  state.counters["p99_gap_ms"] = g.p99Ms;
+  state.counters["min_gap_ms"] = g.minMs;
+  state.counters["min_gap_of_pause"] = g.minMs / kPauseMs;
+  state.counters["pass_ms"] = g.passMs;
+  state.counters["pass_vs_nominal_pct"] = (g.passMs / kNominalPassMs - 1.0) * 100.0;
+  state.counters["cpu_pct_of_a_core"] = static_cast<double>(cpuNs) / 1e6 / g.passMs * 100.0;
 }
 
 // One pass sent by send into the simulator, timed.
@@ -85,6 +145,7 @@ void RunPass(benchmark::State& state, const std::function<void(SerialPort&, Tick
     return;
   }
   TimedPort port(*device, clock);
+  BusyCores busy(state.range(0) != 0);
   const std::int64_t cpu = CpuNs();
   send(port, clock);
   const std::int64_t cpuUsed = CpuNs() - cpu;
@@ -103,7 +164,12 @@ void BM_ProgramOnePassAtTheRealPace(benchmark::State& state) {
     });
   }
 }
-BENCHMARK(BM_ProgramOnePassAtTheRealPace)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ProgramOnePassAtTheRealPace)
+    ->ArgName("busy")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // What the driver's schedule is measured against: write, then sleep the pause.
 void BM_PlainWriteThenSleepForComparison(benchmark::State& state) {
@@ -118,6 +184,81 @@ void BM_PlainWriteThenSleepForComparison(benchmark::State& state) {
     });
   }
 }
-BENCHMARK(BM_PlainWriteThenSleepForComparison)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PlainWriteThenSleepForComparison)
+    ->ArgName("busy")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// The wall time of one pass into one radio, for the fleets to be measured against.
+double oneRadioWallMs = 0;
+
+// One pass into range(0) simulated radios at once, by the fleet sender: the worst port's
+// figures, the process's CPU, and the wall time against one radio's.
+void BM_ProgramAFleetAtTheRealPace(benchmark::State& state) {
+  const ProgrammingData data = SomeChannels();
+  const auto count = static_cast<std::size_t>(state.range(0));
+  for (auto _ : state) {
+    SystemClock clock;
+    std::vector<std::unique_ptr<testing::RadioSim>> sims;
+    std::vector<std::unique_ptr<SerialDevice>> devices;
+    std::vector<std::unique_ptr<TimedPort>> ports;
+    std::vector<std::unique_ptr<SerialLink>> links;
+    std::vector<SerialLink*> fleet;
+    for (std::size_t i = 0; i < count; ++i) {
+      sims.push_back(std::make_unique<testing::RadioSim>(std::vector<std::string>{}));
+      DeviceOpenError error;
+      devices.push_back(SerialDevice::Open(sims.back()->Device(), error));
+      if (!devices.back()) {
+        state.SkipWithError("a simulator's device did not open");
+        return;
+      }
+      ports.push_back(std::make_unique<TimedPort>(*devices.back(), clock));
+      links.push_back(std::make_unique<SerialLink>(*ports.back(), clock));
+      fleet.push_back(links.back().get());
+    }
+    const std::int64_t cpu = CpuNs(CLOCK_PROCESS_CPUTIME_ID);
+    const std::int64_t start = clock.Now();
+    const std::vector<int> results = ProgramFleet(fleet, data, 6.25, 1, {}, {});
+    const double wallMs = static_cast<double>(clock.Now() - start) / 1e6;
+    const std::int64_t cpuUsed = CpuNs(CLOCK_PROCESS_CPUTIME_ID) - cpu;
+    devices.clear();
+    double worstPass = 0;
+    double worstMedian = 0;
+    double shortest = 1e9;
+    // Each port's pass against the nominal, in %, and its shortest gap, of the pause.
+    std::string eachPort;
+    for (const auto& port : ports) {
+      const Gaps g = GapsOf(port->times);
+      const double pass = (g.passMs / kNominalPassMs - 1.0) * 100.0;
+      worstPass = std::max(worstPass, std::abs(pass));
+      worstMedian = std::max(worstMedian, std::abs(g.medianMs / kPauseMs - 1.0) * 100.0);
+      shortest = std::min(shortest, g.minMs);
+      char one[48];
+      std::snprintf(one, sizeof one, " %+.4f%%/%.4f", pass, g.minMs / kPauseMs);
+      eachPort += one;
+    }
+    if (count == 1) oneRadioWallMs = wallMs;
+    state.counters["worst_pass_vs_nominal_pct"] = worstPass;
+    state.counters["worst_median_vs_pause_pct"] = worstMedian;
+    state.counters["shortest_gap_of_pause"] = shortest / kPauseMs;
+    state.counters["cpu_pct_of_a_core"] = static_cast<double>(cpuUsed) / 1e6 / wallMs * 100.0;
+    state.counters["wall_ms"] = wallMs;
+    if (oneRadioWallMs > 0) state.counters["wall_vs_one_radio"] = wallMs / oneRadioWallMs;
+    const bool allDone =
+        std::all_of(results.begin(), results.end(), [](int r) { return r == kTransferDone; });
+    state.SetLabel(std::string(allDone ? "every port done" : "a port failed") +
+                   "; each port's pass/shortest gap:" + eachPort);
+  }
+}
+BENCHMARK(BM_ProgramAFleetAtTheRealPace)
+    ->ArgName("ports")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(8)
+    ->Arg(16)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

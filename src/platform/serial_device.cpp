@@ -14,7 +14,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/tick_clock.h"
 
@@ -84,6 +86,18 @@ std::string FirstLine(const std::string& path) {
   std::string line;
   std::getline(in, line);
   return line;
+}
+
+// The last part of where the link at path leads; "" when it is no link.
+std::string LinkName(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+  return error ? "" : target.filename().string();
+}
+
+bool IsUart(const std::string& ttyDir) {
+  const std::string type = FirstLine(ttyDir + "/type");
+  return !type.empty() && type != "0";
 }
 
 bool IsCharacterDevice(const std::string& path) {
@@ -191,6 +205,7 @@ bool SerialDevice::SetUp() {
   termios now{};
   if (tcgetattr(fd_, &now) != 0) return false;
   keptParity_ = (now.c_cflag & PARENB) != 0;
+  keptStopBits_ = (now.c_cflag & CSTOPB) != 0;
   SetModemLines();
   // Bytes that came in before the transfer began are no part of it.
   tcflush(fd_, TCIFLUSH);
@@ -271,12 +286,41 @@ std::string ProbeComDevice(int port, const std::string& named, const std::string
   if (port != 1 && port != 2) return "";
   for (const char* name : candidates[port - 1]) {
     const std::string dir = sysRoot + "/" + name;
-    const std::string type = FirstLine(dir + "/type");
-    if (type.empty() || type == "0") continue;
+    if (!IsUart(dir)) continue;
     if (FirstLine(dir + "/console") == "Y") continue;
     return devRoot + "/" + name;
   }
   return "";
+}
+
+std::vector<SerialDeviceEntry> ListSerialDevices(const std::string& sysRoot,
+                                                 const std::string& devRoot,
+                                                 const std::string& byIdRoot) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::map<std::string, std::string> byId;  // device name to its by-id link
+  for (const fs::directory_entry& e : fs::directory_iterator(byIdRoot, error)) {
+    const std::string name = LinkName(e.path().string());
+    if (!name.empty()) byId.emplace(name, e.path().string());
+  }
+  std::vector<SerialDeviceEntry> found;
+  for (const fs::directory_entry& e : fs::directory_iterator(sysRoot, error)) {
+    const std::string name = e.path().filename().string();
+    const std::string dir = e.path().string();
+    if (!fs::exists(dir + "/device", error)) continue;
+    if (name.rfind("ttyS", 0) == 0 && !IsUart(dir)) continue;
+    SerialDeviceEntry entry;
+    entry.device = devRoot + "/" + name;
+    const auto link = byId.find(name);
+    if (link != byId.end()) entry.byId = link->second;
+    entry.driver = LinkName(dir + "/device/driver/module");
+    if (entry.driver.empty()) entry.driver = LinkName(dir + "/device/driver");
+    found.push_back(entry);
+  }
+  std::sort(found.begin(), found.end(), [](const SerialDeviceEntry& a, const SerialDeviceEntry& b) {
+    return a.device < b.device;
+  });
+  return found;
 }
 
 }  // namespace veldaru

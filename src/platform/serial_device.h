@@ -67,6 +67,8 @@ class SerialDevice : public SerialPort {
   // to set, or it did not keep the parity bit. The link works without both.
   bool HasModemLines() const { return modemLines_; }
   bool KeptParity() const { return keptParity_; }
+  // Whether it kept the two stop bits; some USB adapters send one whatever is asked.
+  bool KeptStopBits() const { return keptStopBits_; }
 
  private:
   SerialDevice(int fd, const termios& saved) : fd_(fd), saved_(saved) {}
@@ -77,6 +79,7 @@ class SerialDevice : public SerialPort {
   termios saved_;
   bool modemLines_ = true;
   bool keptParity_ = true;
+  bool keptStopBits_ = true;
   bool lost_ = false;
   std::vector<std::uint8_t> received_;
   std::size_t next_ = 0;
@@ -98,5 +101,19 @@ DeviceOpenError DeviceOpenErrorOf(int errnoValue, const std::string& path);
 std::string ProbeComDevice(int port, const std::string& named,
                            const std::string& sysRoot = "/sys/class/tty",
                            const std::string& devRoot = "/dev");
+
+// A serial device of the machine as the kernel lists it.
+struct SerialDeviceEntry {
+  std::string device;  // "/dev/ttyUSB0"
+  std::string byId;    // its name in /dev/serial/by-id/, "" when it has none
+  std::string driver;  // the driver's module: ftdi_sio, ch341, pl2303, cp210x, 8250, ...
+};
+
+// The serial devices present, by name: every sysRoot/ttyNAME with a device behind it (a
+// ttyS only when its type names a UART, as the COM probe takes them), with the by-id
+// link in byIdRoot that leads to it. Nothing is opened.
+std::vector<SerialDeviceEntry> ListSerialDevices(const std::string& sysRoot = "/sys/class/tty",
+                                                 const std::string& devRoot = "/dev",
+                                                 const std::string& byIdRoot = "/dev/serial/by-id");
 
 }  // namespace veldaru

@@ -3,6 +3,7 @@
 #include <sys/prctl.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace veldaru {
@@ -10,6 +11,10 @@ namespace veldaru {
 namespace {
 
 TickClock* transferClock = nullptr;
+
+// The wake-up delay: each sleep's counted as at most this, averaged over about this many.
+constexpr std::int64_t kLongestWakeUpDelay = 500000;
+constexpr std::int64_t kWakeUpDelaySamples = 16;
 
 }  // namespace
 
@@ -33,9 +38,13 @@ std::int64_t SystemClock::Now() {
 }
 
 void SystemClock::SleepUntil(std::int64_t deadline) {
+  if (Now() >= deadline) return;
   const timespec t = TimespecOf(deadline);
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
   }
+  const std::int64_t late = std::clamp<std::int64_t>(Now() - deadline, 0, kLongestWakeUpDelay);
+  const std::int64_t average = wakeUpDelay_.load(std::memory_order_relaxed);
+  wakeUpDelay_.store(average + (late - average) / kWakeUpDelaySamples, std::memory_order_relaxed);
 }
 
 TickClock& TransferClock() {

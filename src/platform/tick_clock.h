@@ -6,6 +6,7 @@
 
 #include <time.h>
 
+#include <atomic>
 #include <cstdint>
 
 namespace veldaru {
@@ -27,6 +28,9 @@ class TickClock {
   virtual std::int64_t Now() = 0;
   // Sleeps until Now() has reached deadline (returns at once when it has already).
   virtual void SleepUntil(std::int64_t deadline) = 0;
+  // How late a sleep of SleepUntil ends, as measured on the sleeps so far: a deadline
+  // this much earlier wakes on time. 0 unless the clock measures it.
+  virtual std::int64_t WakeUpDelay() const { return 0; }
 
   std::int64_t TickLength() const { return tickNs_; }
   // The tick count: how many whole ticks lie between the clock's zero and now.
@@ -40,12 +44,18 @@ class TickClock {
 
 // CLOCK_MONOTONIC, with clock_nanosleep to absolute deadlines. The process's timer slack
 // is brought down to 1 ns on the first use, so that a pause of a tenth of a tick is not
-// stretched by the kernel's default 50 us.
+// stretched by the kernel's default 50 us. What remains, the time the kernel takes to
+// wake the process, is measured on every sleep as a running average, each delay counted
+// as at most 0.5 ms. It may be used from several threads at once.
 class SystemClock : public TickClock {
  public:
   explicit SystemClock(std::int64_t tickNs = kTimerTickNs);
   std::int64_t Now() override;
   void SleepUntil(std::int64_t deadline) override;
+  std::int64_t WakeUpDelay() const override { return wakeUpDelay_.load(std::memory_order_relaxed); }
+
+ private:
+  std::atomic<std::int64_t> wakeUpDelay_{0};
 };
 
 // The clock the program's transfers use: a SystemClock of the timer tick unless one was

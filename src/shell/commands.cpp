@@ -20,8 +20,10 @@
 #include "ui/terminal/terminal_backend.h"
 #include "ui/toolkit.h"
 #include "wriread/compare.h"
+#include "wriread/fleet_cli.h"
 #include "wriread/image_backups.h"
 #include "wriread/image_commands.h"
+#include "wriread/ports_command.h"
 #include "wriread/serial_link.h"
 #include "wriread/transfer_cli.h"
 
@@ -31,9 +33,12 @@ const char kVersionText[] = "VELDARU/V 1.9";
 
 namespace {
 
-void NameThePorts(const CommandLine& line) {
-  Com1Named = PortDeviceNamed(line.Value("--com1"), "VELDARU_COM1");
-  Com2Named = PortDeviceNamed(line.Value("--com2"), "VELDARU_COM2");
+// The devices named for COM1 and COM2, on the command line or in the environment.
+SerialPorts NamedPorts(const CommandLine& line) {
+  SerialPorts named;
+  named.com1Named = PortDeviceNamed(line.Value("--com1"), "VELDARU_COM1");
+  named.com2Named = PortDeviceNamed(line.Value("--com2"), "VELDARU_COM2");
+  return named;
 }
 
 // The terminal of the program run while it runs.
@@ -50,12 +55,13 @@ void CloseTerminalKeepingData() {
 // The program on the terminal.
 int RunProgram(const CommandLine& line) {
   SelectPrinter(line.Value("--printer"));
-  NameThePorts(line);
+  const SerialPorts named = NamedPorts(line);
   // A port named for a device that is not there would be no port for the whole run.
-  for (const std::string* named : {&Com1Named, &Com2Named}) {
-    if (!named->empty() && ProbeComDevice(kCom1, *named).empty()) {
+  for (const std::string* device : {&named.com1Named, &named.com2Named}) {
+    if (!device->empty() && ProbeComDevice(kCom1, *device).empty()) {
       std::fprintf(stderr, "veldaru: %s: %s serial device (ls -l /dev/serial/by-id/)\n",
-                   ui::PrintableText(*named).c_str(), PathExists(*named) ? "is not a" : "no such");
+                   ui::PrintableText(*device).c_str(),
+                   PathExists(*device) ? "is not a" : "no such");
       return 1;
     }
   }
@@ -72,30 +78,78 @@ int RunProgram(const CommandLine& line) {
     CloseTerminalKeepingData();
     std::exit(ui::TerminalStopStatus());
   });
-  const int status = Main(*terminal, [] { return ui::TerminalStopRequested(); });
+  const int status = Main(
+      *terminal, [] { return ui::TerminalStopRequested(); }, named);
   CloseTerminalKeepingData();
   return status == kExitStopped ? ui::TerminalStopStatus() : status;
 }
 
-int RunTransfer(const CommandLine& line) {
-  NameThePorts(line);
-  TransferRequest request;
-  request.dataFile = line.File(0);
-  request.port = line.Value("--port");
-  request.yes = line.Has("--yes");
-  request.force = line.Has("--force");
-  KeepStandardStreamsOpen();
-  request.showBar = isatty(STDERR_FILENO) != 0;
-  // A transfer stops on Ctrl-C (or another ending signal) at the next frame boundary, so
-  // that the port is given back.
-  StopTransfersOnSignals();
-  const StopRequest stop = [] { return TransferStopSignal() != 0; };
-  const int status = line.Name() == "program" ? ProgramCommand(request, std::cin, std::cerr, stop)
-                                              : ReadCommand(request, std::cerr, stop);
+// A transfer from the command line stops on Ctrl-C (or another ending signal) at the next
+// frame boundary, so that every port is given back. The exit status after a stop by
+// another signal than Ctrl-C is 128 + the signal.
+int TransferStatus(int status) {
   if (status == kExitInterrupted && TransferStopSignal() != SIGINT) {
     return 128 + TransferStopSignal();
   }
   return status;
+}
+
+bool TransferStopped() {
+  return TransferStopSignal() != 0;
+}
+
+// What every transfer does first: standard streams that are closed opened on /dev/null
+// (so that no port takes their place), and the ending signals turned into a stop.
+void PrepareTransfer() {
+  KeepStandardStreamsOpen();
+  StopTransfersOnSignals();
+}
+
+FleetRequest FleetRequestOf(const CommandLine& line) {
+  const SerialPorts named = NamedPorts(line);
+  FleetRequest request;
+  request.dataFile = line.File(0);
+  request.ports = line.Values("--port");
+  request.yes = line.Has("--yes");
+  request.showRows = isatty(STDERR_FILENO) != 0;
+  request.found = ProbePorts(named.com1Named, named.com2Named);
+  return request;
+}
+
+int RunTransfer(const CommandLine& line) {
+  if (line.Name() == "read" && line.Values("--port").size() > 1) {
+    std::fputs(
+        "veldaru: read: takes one --port (verify reads several radios)\nTry 'veldaru --help'.\n",
+        stderr);
+    return 2;
+  }
+  PrepareTransfer();
+  if (line.Name() == "program" && line.Values("--port").size() > 1) {
+    return TransferStatus(
+        FleetProgramCommand(FleetRequestOf(line), std::cin, std::cerr, TransferStopped));
+  }
+  const SerialPorts named = NamedPorts(line);
+  TransferRequest request;
+  request.ports = ProbePorts(named.com1Named, named.com2Named);
+  request.dataFile = line.File(0);
+  request.port = line.Value("--port");
+  request.yes = line.Has("--yes");
+  request.force = line.Has("--force");
+  request.showBar = isatty(STDERR_FILENO) != 0;
+  const int status = line.Name() == "program"
+                         ? ProgramCommand(request, std::cin, std::cerr, TransferStopped)
+                         : ReadCommand(request, std::cerr, TransferStopped);
+  return TransferStatus(status);
+}
+
+int RunVerify(const CommandLine& line) {
+  PrepareTransfer();
+  return TransferStatus(VerifyCommand(FleetRequestOf(line), std::cout, std::cerr, TransferStopped));
+}
+
+int RunPorts(const CommandLine& line) {
+  const SerialPorts named = NamedPorts(line);
+  return PortsCommand(ProbePorts(named.com1Named, named.com2Named), std::cout);
 }
 
 int RunCheck(const CommandLine& line) {
@@ -147,9 +201,18 @@ constexpr Command kCommands[] = {
     {"", "", 0, 0, "--com1 --com2 --printer", "start the program in the current directory",
      RunProgram},
     {"program", "DATAFILE", 1, 1, "--port --yes --com1 --com2",
-     "program a radio with a data file (--yes: no question)", RunTransfer},
+     "program a radio with a data file (--yes: no question); --port again for each radio of a "
+     "fleet, all at once",
+     RunTransfer},
     {"read", "DATAFILE", 1, 1, "--port --force --com1 --com2",
      "read a radio into a data file (--force replaces it)", RunTransfer},
+    {"verify", "DATAFILE", 1, 1, "--port --com1 --com2",
+     "read each radio (--port again for each) and compare it with what programming the data "
+     "file sends (exit 0 every radio the same, 1 not)",
+     RunVerify},
+    {"ports", "", 0, 0, "--com1 --com2",
+     "list the serial devices: driver, by-id name, whether they may be opened, COM1 and COM2",
+     RunPorts},
     {"check", "DATAFILE", 1, 1, "", "the data check of program, and the reference step found",
      RunCheck},
     {"compare", "A B", 2, 2, "",
@@ -184,7 +247,8 @@ constexpr Option kOptions[] = {
      "in, in /dev/serial/by-id/ (ls -l /dev/serial/by-id/), for example --com1 "
      "/dev/serial/by-id/usb-...-port0. The user must be in the device's group (dialout)."},
     {"--com2", "PATH", "the serial device used as COM2 (or set VELDARU_COM2)"},
-    {"--port", "PATH", "the serial device of the radio, in place of COM1 or COM2"},
+    {"--port", "PATH",
+     "the serial device of the radio, in place of COM1 or COM2; given again, one more radio"},
     {"--printer", "NAME",
      "print on queue NAME, or into the file file:PATH, in place of the default printer"},
     {"--yes", "", "program without asking to turn the radio on first"},

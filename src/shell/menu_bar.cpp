@@ -11,6 +11,7 @@
 #include "printing/print_report.h"
 #include "programming/alert.h"
 #include "programming/messages.h"
+#include "shell/start_up.h"
 #include "ui/backend.h"
 #include "ui/toolkit.h"
 #include "wriread/transfer_commands.h"
@@ -103,14 +104,15 @@ constexpr std::array<int, 7> kColourMenuColours = {0, 7, 4, 8, 15, 0, 12};
 constexpr int kMainHelpTopic = 1;
 
 void DefinePortItems() {
+  const Int16 state = StartUpPorts().state;
   // First by the ports found...
-  ui::MenuDefineItem(kPortMenu, kCom1Item, PortState == 2 ? kItemDisabled : kItemEnabled, kCom1Text,
+  ui::MenuDefineItem(kPortMenu, kCom1Item, state == 2 ? kItemDisabled : kItemEnabled, kCom1Text,
                      kComAccessKeyPos);
-  ui::MenuDefineItem(kPortMenu, kCom2Item, PortState == 1 ? kItemDisabled : kItemEnabled, kCom2Text,
+  ui::MenuDefineItem(kPortMenu, kCom2Item, state == 1 ? kItemDisabled : kItemEnabled, kCom2Text,
                      kComAccessKeyPos);
   // ...then by the port selected: the other port stays choosable only when both exist.
   // With no port selected COM2 shows checked; the transfer commands then find no port.
-  const int other = PortState == 3 ? kItemEnabled : kItemDisabled;
+  const int other = state == 3 ? kItemEnabled : kItemDisabled;
   const bool com1 = working.SelectedPort == kCom1;
   ui::MenuSetItemState(kPortMenu, kCom1Item, com1 ? kItemChecked : other);
   ui::MenuSetItemState(kPortMenu, kCom2Item, com1 ? other : kItemChecked);
@@ -226,7 +228,7 @@ void DispatchMenuChoice() {
     case kTransferMenu:
     case kPortMenu:
       // A failed data check opens the channel data editor at the offending channel.
-      if (TransferCommand(menu, item) == kOpenChannelEditor) EditChannels();
+      if (TransferCommand(menu, item, StartUpPorts()) == kOpenChannelEditor) EditChannels();
       // A Read replaces the data with the radio's, band and all.
       SetBandMarks(programmingData.freqBand);
       break;

@@ -6,7 +6,7 @@
 
 namespace veldaru {
 
-// The Port items of the menu bar follow PortState (the ports the start-up probe found)
+// The Port items of the menu bar follow StartUpPorts() (the ports the start-up probe found)
 // and working.SelectedPort.
 
 // Set by the Exit command; the main loop then asks before the program ends.

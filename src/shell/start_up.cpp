@@ -18,6 +18,8 @@ namespace veldaru {
 
 namespace {
 
+SerialPorts startUpPorts;
+
 constexpr Int16 kColour = -1;
 constexpr Int16 kMonochrome = 0;
 
@@ -122,11 +124,19 @@ bool ConfirmExit() {
   return true;
 }
 
-int Main(ui::Backend& backend, const StopRequest& stopRequested) {
+const SerialPorts& StartUpPorts() {
+  return startUpPorts;
+}
+
+void SetStartUpPorts(const SerialPorts& ports) {
+  startUpPorts = ports;
+}
+
+int Main(ui::Backend& backend, const StopRequest& stopRequested, const SerialPorts& named) {
   ui::SetBackend(&backend);
   CalibrateDelay(TransferClock());  // the pauses follow the clock's tick; nothing to measure
-  ProbePorts(PortState, Com1Device, Com2Device);
-  working.SelectedPort = SelectedPortOf(PortState);
+  startUpPorts = ProbePorts(named.com1Named, named.com2Named);
+  working.SelectedPort = SelectedPortOf(startUpPorts.state);
   ResetProgrammingData(programmingData, working);
   NoteDataKept(programmingData);
   ui::MenuInitialise();

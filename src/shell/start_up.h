@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "programming/programming_data.h"
+#include "wriread/serial_link.h"
 
 namespace veldaru {
 
@@ -22,7 +23,15 @@ constexpr int kExitStopped = 1;
 
 // Runs the program on the given screen: start-up, the opening box and the main loop,
 // until the user confirms Exit or stopRequested (when given) says to stop.
-int Main(ui::Backend& backend, const StopRequest& stopRequested = {});
+// The ports are probed afresh, the devices named in ports (--com1, --com2) first.
+int Main(ui::Backend& backend, const StopRequest& stopRequested = {},
+         const SerialPorts& named = {});
+
+// The serial ports as start-up found them, which the menu bar and the transfer commands
+// take.
+const SerialPorts& StartUpPorts();
+// For the tests of the menus: the ports as if start-up had found them.
+void SetStartUpPorts(const SerialPorts& ports);
 
 // The port used at start-up for the probe's result: COM1 when COM1 was found (alone or
 // with COM2), COM2 when only COM2 was, none otherwise.

@@ -1,5 +1,6 @@
 #include "wriread/radio_transfer.h"
 
+#include "wriread/fleet_sender.h"
 #include "wriread/radio_image.h"
 
 namespace veldaru {
@@ -10,28 +11,27 @@ bool Stopping(const StopRequest& stop) {
   return stop && stop();
 }
 
-void Report(const ProgressReport& progress, int pass, int passes, int bytes) {
-  if (progress) progress({pass, passes, bytes});
+void Report(const ProgressReport& progress, int pass, int passes, int bytes,
+            std::int64_t nsLeft = -1) {
+  if (progress) progress({pass, passes, bytes, nsLeft});
+}
+
+// The time the rest of a pass takes at the pace its bytes came since started: received
+// bytes after the start sequence.
+std::int64_t TimeLeftAtThePaceSoFar(std::int64_t started, std::int64_t now, int received) {
+  const int after = received - 3;
+  if (after <= 0) return -1;
+  return (now - started) / after * (kPassBytes - received);
 }
 
 }  // namespace
 
 int ProgramPasses(SerialLink& link, const ProgrammingData& data, double referenceStep, int passes,
                   const ProgressReport& progress, const StopRequest& stop) {
-  ImageBuilder builder(data, referenceStep);
-  for (int pass = 1; pass <= passes; ++pass) {
-    builder.StartPass();
-    Report(progress, pass, passes, 0);
-    for (int block = 1; block <= kPassFrames; ++block) {
-      const Frame frame = FrameBlock(builder.BuildImageBlock(block), AddressOfBlock(block));
-      for (const std::uint8_t byte : frame) {
-        if (!link.SendByte(byte)) return kTransferLinkLost;
-      }
-      Report(progress, pass, passes, block * kFrameBytes);
-      if (Stopping(stop)) return kTransferStopped;
-    }
-  }
-  return kTransferDone;
+  SerialLink* const links[] = {&link};
+  PortProgressReport report;
+  if (progress) report = [&progress](std::size_t, const TransferProgress& p) { progress(p); };
+  return ProgramFleet(links, data, referenceStep, passes, report, stop).front();
 }
 
 int ReceivePass(SerialLink& link, FramedPass& pass, const ProgressReport& progress,
@@ -52,6 +52,7 @@ int ReceivePass(SerialLink& link, FramedPass& pass, const ProgressReport& progre
   pass[1] = 0x70;
   pass[2] = 0x80;
   Report(progress, 1, 1, 3);
+  const std::int64_t started = link.Clock().Now();
   for (int i = 3; i < kPassBytes; ++i) {
     const int b = link.ReceiveByte(stop);
     if (b == kReadStopped) return kTransferStopped;
@@ -59,7 +60,7 @@ int ReceivePass(SerialLink& link, FramedPass& pass, const ProgressReport& progre
     if (b == kNoByte) return kTransferCutShort;
     pass[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(b);
     if ((i + 1) % kFrameBytes == 0) {
-      Report(progress, 1, 1, i + 1);
+      Report(progress, 1, 1, i + 1, TimeLeftAtThePaceSoFar(started, link.Clock().Now(), i + 1));
       if (Stopping(stop)) return kTransferStopped;
     }
   }

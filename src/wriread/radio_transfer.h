@@ -4,6 +4,7 @@
 // code.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "programming/programming_data.h"
@@ -15,9 +16,10 @@ namespace veldaru {
 constexpr int kProgramPasses = 7;
 
 struct TransferProgress {
-  int pass = 1;    // the pass under way, 1..passes
-  int passes = 1;  // 7 when programming, 1 when reading
-  int bytes = 0;   // bytes of this pass sent or received, 0..kPassBytes
+  int pass = 1;              // the pass under way, 1..passes
+  int passes = 1;            // 7 when programming, 1 when reading
+  int bytes = 0;             // bytes of this pass sent or received, 0..kPassBytes
+  std::int64_t nsLeft = -1;  // the time the transfer still takes, in ns; -1 not known yet
 };
 using ProgressReport = std::function<void(const TransferProgress&)>;
 
@@ -30,8 +32,8 @@ constexpr int kTransferCutShort = 4;       // reading: the bytes stopped before 
 constexpr int kTransferNotWellFormed = 5;  // reading: a byte's tag or a frame's address is wrong
 
 // Sends the image of the data, passes times over, frame after frame: each pass built
-// afresh, block by block. Progress is reported and stop asked after every frame; a stop
-// ends the transfer after the frame in progress.
+// afresh, block by block (ProgramFleet with this one link). Progress is reported and stop asked
+// after every frame; a stop ends the transfer after the frame in progress.
 int ProgramPasses(SerialLink& link, const ProgrammingData& data, double referenceStep, int passes,
                   const ProgressReport& progress, const StopRequest& stop);
 

@@ -4,23 +4,16 @@
 
 namespace veldaru {
 
-Int16 PortState = 0;
-std::string Com1Device;
-std::string Com2Device;
-std::string Com1Named;
-std::string Com2Named;
-
 namespace {
 
 constexpr std::uint8_t kStart1 = 0x60;
 constexpr std::uint8_t kStart2 = 0x70;
 constexpr std::uint8_t kStart3 = 0x80;
 
-// How far past its time a byte may go out and the schedule still stand: the ordinary
-// lateness of a wake-up (some microseconds) keeps it, so the pace does not drift;
-// a hold-up beyond a hundredth of the pause starts it again, so that no two bytes
-// follow closer than 99 % of the pause.
-constexpr int kLateLimitDivisor = 100;
+// The shortest gap between two bytes: the pause less a hundredth of it.
+constexpr int kShortestGapDivisor = 100;
+// The longest the rest of the shortest gap is waited out on the clock, in ns.
+constexpr std::int64_t kLongestSpin = 100000;
 
 }  // namespace
 
@@ -28,22 +21,56 @@ DelayTimes CalibrateDelay(const TickClock& clock) {
   return {clock.TickLength() / 8, clock.TickLength() / 10};
 }
 
-void ProbePorts(Int16& portState, std::string& com1Device, std::string& com2Device) {
-  com1Device = ProbeComDevice(kCom1, Com1Named);
-  com2Device = ProbeComDevice(kCom2, Com2Named);
-  portState = static_cast<Int16>((com1Device.empty() ? 0 : 1) + (com2Device.empty() ? 0 : 2));
+std::string SerialPorts::Device(int port) const {
+  return port == kCom1 ? com1Device : port == kCom2 ? com2Device : "";
+}
+
+SerialPorts ProbePorts(const std::string& com1Named, const std::string& com2Named) {
+  SerialPorts ports;
+  ports.com1Named = com1Named;
+  ports.com2Named = com2Named;
+  ports.com1Device = ProbeComDevice(kCom1, com1Named);
+  ports.com2Device = ProbeComDevice(kCom2, com2Named);
+  ports.state =
+      static_cast<Int16>((ports.com1Device.empty() ? 0 : 1) + (ports.com2Device.empty() ? 0 : 2));
+  return ports;
 }
 
 SerialLink::SerialLink(SerialPort& port, TickClock& clock)
     : port_(port), clock_(clock), delays_(CalibrateDelay(clock)) {}
 
 bool SerialLink::SendByte(int value) {
-  const std::int64_t now = clock_.Now();
-  if (!scheduled_ || now - nextByteAt_ > delays_.tenthTick / kLateLimitDivisor) nextByteAt_ = now;
+  if (!SendNow(value)) return false;
+  clock_.SleepUntil(WakeAt());
+  return true;
+}
+
+bool SerialLink::SendNow(int value) {
+  std::int64_t now = clock_.Now();
+  // Woken before the shortest gap is over, by no more than the wake-up delay: the rest is
+  // waited out on the clock, as another sleep would make the byte a wake-up's delay late
+  // again and a late byte could not be made up; but not for long.
+  const std::int64_t spinLimit = std::min(clock_.WakeUpDelay(), kLongestSpin);
+  while (scheduled_ && now < shortestGapEnd_ && shortestGapEnd_ - now <= spinLimit) {
+    now = clock_.Now();
+  }
+  if (scheduled_ && now < shortestGapEnd_) {
+    clock_.SleepUntil(shortestGapEnd_);
+    now = clock_.Now();
+  }
+  if (!scheduled_ || now - nextByteAt_ > clock_.TickLength()) {
+    scheduleStart_ = now;
+    bytesScheduled_ = 0;
+  }
   scheduled_ = true;
   if (!port_.Write(static_cast<std::uint8_t>(value & 0xFF))) return false;
-  nextByteAt_ += delays_.tenthTick;
-  clock_.SleepUntil(nextByteAt_);
+  ++bytesScheduled_;
+  const std::int64_t pause = delays_.tenthTick;
+  // From the end of the write: however long it took, the next byte's write begins at
+  // least this long after this one's.
+  shortestGapEnd_ = clock_.Now() + pause - pause / kShortestGapDivisor;
+  nextByteAt_ = std::max(scheduleStart_ + bytesScheduled_ * pause, shortestGapEnd_);
+  wakeAt_ = nextByteAt_ - clock_.WakeUpDelay();
   return true;
 }
 
@@ -95,11 +122,8 @@ int SerialLink::ReceiveByte(const StopRequest& stop) {
   return stopped ? kReadStopped : b;
 }
 
-OpenedPort OpenPort(int port, TickClock& clock) {
-  OpenedPort opened = OpenPortAt(port == kCom1   ? Com1Device
-                                 : port == kCom2 ? Com2Device
-                                                 : "",
-                                 clock);
+OpenedPort OpenPort(int port, const SerialPorts& ports, TickClock& clock) {
+  OpenedPort opened = OpenPortAt(ports.Device(port), clock);
   opened.port = port;
   return opened;
 }

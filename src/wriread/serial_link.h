@@ -15,15 +15,22 @@
 
 namespace veldaru {
 
-// Which ports the start-up probe found: 0 none, 1 COM1 only, 2 COM2 only, 3 both.
-extern Int16 PortState;
-// The devices used as COM1 and COM2; "" where the probe found none.
-extern std::string Com1Device;
-extern std::string Com2Device;
-// The devices the user named for COM1 and COM2 (--com1, --com2, VELDARU_COM1,
-// VELDARU_COM2); "" leaves the port to the probe.
-extern std::string Com1Named;
-extern std::string Com2Named;
+// The serial ports of the machine as start-up finds them: filled once by ProbePorts and
+// given to the commands that use a port.
+struct SerialPorts {
+  // The devices the user named for COM1 and COM2 (--com1, --com2, VELDARU_COM1,
+  // VELDARU_COM2); "" leaves the port to the probe.
+  std::string com1Named;
+  std::string com2Named;
+  // The devices used as COM1 and COM2; "" where the probe found none.
+  std::string com1Device;
+  std::string com2Device;
+  // Which ports the probe found: 0 none, 1 COM1 only, 2 COM2 only, 3 both.
+  Int16 state = 0;
+
+  // The device of port (kCom1 or kCom2); "" for any other.
+  std::string Device(int port) const;
+};
 
 // Asked between the waits of a long operation: true ends it (Esc, or the program told
 // to stop).
@@ -39,8 +46,8 @@ struct DelayTimes {
 DelayTimes CalibrateDelay(const TickClock& clock);
 
 // Finds the devices of COM1 and COM2 (the named ones, else the serial ports of the
-// machine) and the PortState they make.
-void ProbePorts(Int16& portState, std::string& com1Device, std::string& com2Device);
+// machine) and the state they make.
+SerialPorts ProbePorts(const std::string& com1Named, const std::string& com2Named);
 
 // Results of WaitForStart.
 constexpr int kStartTimedOut = 0;  // no 60h 70h 80h within 1501 tick edges
@@ -61,12 +68,30 @@ class SerialLink {
  public:
   SerialLink(SerialPort& port, TickClock& clock);
 
-  // Sends the low 8 bits of value, then pauses a tenth of a tick. The pauses follow one
-  // another on a fixed schedule, so the pace holds on average whatever each write and
-  // wake-up costs; when the process was held up past a byte's time by more than a
-  // hundredth of the pause, the schedule starts again from that moment instead of
-  // catching up with a burst. False when the device is gone.
+  // Sends the low 8 bits of value, then pauses until the next byte is due (SendNow, then
+  // a sleep until WakeAt). False when the device is gone.
   bool SendByte(int value);
+
+  // Sends the low 8 bits of value now, without the pause after it, and sets when the
+  // next byte is due. The bytes keep a schedule of their own: byte n is due n pauses (a
+  // tenth of a tick) after the first, so the pace does not drift with what each write
+  // and wake-up costs, and a byte late by a wake-up's delay is made up by the ones after
+  // it; but no byte is due sooner than 99 % of the pause after the one before. Only a
+  // byte later than a whole tick (the process was stopped, the machine suspended)
+  // starts the schedule again from itself, instead of a burst to catch up. Called
+  // before the shortest gap is over, it first waits until it is. False when the device
+  // is gone. bench/radio_link_bench.cpp measured one pass at the real pace into the
+  // simulated radio, idle and with half the cores busy: within 0.03 % of 484 x 36
+  // pauses, no gap shorter than 0.99 of the pause, the median within 0.08 %; the CPU as
+  // much as a plain write-then-sleep loop's (1.4 to 1.7 % of a core on that machine).
+  bool SendNow(int value);
+  // When the next byte is due, on the clock; 0 before the first.
+  std::int64_t NextByteAt() const { return nextByteAt_; }
+  // When to wake for it: earlier by the clock's wake-up delay as it was when the byte
+  // before went, so that the byte goes out on time and the schedule is kept instead of
+  // each byte being a wake-up's delay late.
+  std::int64_t WakeAt() const { return wakeAt_; }
+  TickClock& Clock() { return clock_; }
 
   // Waits for the radio's start bytes 60h 70h 80h, dropping every other byte; a 60h
   // read while looking for 70h sends the search back to the start without being looked
@@ -89,7 +114,11 @@ class SerialLink {
   TickClock& clock_;
   DelayTimes delays_;
   bool scheduled_ = false;
-  std::int64_t nextByteAt_ = 0;  // when the next byte is due, on the schedule
+  std::int64_t scheduleStart_ = 0;   // when the first byte of the schedule went
+  std::int64_t bytesScheduled_ = 0;  // bytes sent since then
+  std::int64_t nextByteAt_ = 0;      // when the next byte is due
+  std::int64_t shortestGapEnd_ = 0;  // the soonest the next byte may go
+  std::int64_t wakeAt_ = 0;
   std::int64_t nextStopQuestion_ = 0;
 };
 
@@ -103,7 +132,7 @@ struct OpenedPort {
 };
 
 // Opens the device of port (kCom1 or kCom2) and pauses an eighth of a tick.
-OpenedPort OpenPort(int port, TickClock& clock);
+OpenedPort OpenPort(int port, const SerialPorts& ports, TickClock& clock);
 
 // The same for the device at path, whichever port it stands for (port kNoPort).
 OpenedPort OpenPortAt(const std::string& path, TickClock& clock);

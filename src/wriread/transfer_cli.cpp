@@ -22,7 +22,8 @@ namespace {
 
 constexpr int kBarWidth = 60;
 
-// Why a device did not open, in a few words and what to do.
+}  // namespace
+
 std::string OpenProblem(const DeviceOpenError& error) {
   switch (error.kind) {
     case kDeviceInUse:
@@ -37,6 +38,8 @@ std::string OpenProblem(const DeviceOpenError& error) {
       return std::strerror(error.error);
   }
 }
+
+namespace {
 
 // The status line: the progress redrawn in place on a terminal; elsewhere one line when
 // each pass starts.
@@ -79,8 +82,8 @@ void KeepImageAndSay(const RadioImage& image, const char* direction, int model, 
 }
 
 // The port of a command line transfer, opened; without a device after saying why not.
-OpenedPort OpenTransferPort(const std::string& named, std::ostream& err) {
-  const std::string path = TransferDevice(named);
+OpenedPort OpenTransferPort(const TransferRequest& request, std::ostream& err) {
+  const std::string path = TransferDevice(request.port, request.ports);
   if (path.empty()) {
     err << "veldaru: no serial port found (name one with --port PATH; ls -l /dev/serial/by-id/)\n";
     return {};
@@ -113,13 +116,9 @@ int TransferFailed(int result, const std::string& path, std::ostream& err) {
 
 }  // namespace
 
-std::string TransferDevice(const std::string& named) {
+std::string TransferDevice(const std::string& named, const SerialPorts& ports) {
   if (!named.empty()) return named;
-  Int16 state = 0;
-  std::string com1;
-  std::string com2;
-  ProbePorts(state, com1, com2);
-  return !com1.empty() ? com1 : com2;
+  return !ports.com1Device.empty() ? ports.com1Device : ports.com2Device;
 }
 
 int ProgramCommand(const TransferRequest& request, std::istream& answers, std::ostream& err,
@@ -129,7 +128,7 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
   const DataCheck check = CheckDataOrSay(*data, request.dataFile, err);
   if (check.result != kDataValid) return 1;
 
-  OpenedPort port = OpenTransferPort(request.port, err);
+  OpenedPort port = OpenTransferPort(request, err);
   if (!port.device) return 1;
   if (!request.yes) {
     err << "Turn on the " << ModelName(data->radioModel)
@@ -165,7 +164,7 @@ int ReadCommand(const TransferRequest& request, std::ostream& err, const StopReq
   }
   // Where the data goes is known before the radio is waited for.
   if (!WritableOrSay(request.dataFile, err)) return 1;
-  OpenedPort port = OpenTransferPort(request.port, err);
+  OpenedPort port = OpenTransferPort(request, err);
   if (!port.device) return 1;
   err << "veldaru: waiting on " << ui::PrintableText(port.path)
       << ": turn the radio on with its Monitor button held (Ctrl-C stops)\n";

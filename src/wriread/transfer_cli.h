@@ -21,11 +21,15 @@ struct TransferRequest {
   bool yes = false;      // program: no question before the passes are sent
   bool force = false;    // read: an existing data file is replaced
   bool showBar = false;  // the status line is a progress bar redrawn in place
+  SerialPorts ports;     // COM1 and COM2 as start-up would find them
 };
 
 // The device a command line transfer uses: the one named, else COM1 as start-up would
 // find it (named by --com1 or VELDARU_COM1, else the machine's own), else COM2.
-std::string TransferDevice(const std::string& named);
+std::string TransferDevice(const std::string& named, const SerialPorts& ports);
+
+// Why a device did not open, in a few words and what to do.
+std::string OpenProblem(const DeviceOpenError& error);
 
 // `veldaru program DATAFILE`: loads and checks the data, asks on answers to turn the
 // radio on (unless yes), and sends the seven passes.

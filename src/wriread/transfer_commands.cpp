@@ -60,13 +60,13 @@ bool PortSelected() {
 }
 
 // The port selected, opened; after its alert, without a device, when it would not open.
-OpenedPort OpenSelectedPort() {
-  OpenedPort port = OpenPort(working.SelectedPort, TransferClock());
+OpenedPort OpenSelectedPort(const SerialPorts& ports) {
+  OpenedPort port = OpenPort(working.SelectedPort, ports, TransferClock());
   if (!port.device) ShowAlert(PortOpenAlert(port.port, port.path, port.error));
   return port;
 }
 
-int Program() {
+int Program(const SerialPorts& ports) {
   if (!PortSelected()) return kCommandOver;
   ShowWaitLines(kCheckLines);
   const DataCheck check = CheckProgrammingData(programmingData, working.ReferenceStep);
@@ -77,7 +77,7 @@ int Program() {
     working.SetPosition(programmingData.layout, check.currentGroup, check.currentGroupChannel);
     return kOpenChannelEditor;
   }
-  OpenedPort port = OpenSelectedPort();
+  OpenedPort port = OpenSelectedPort(ports);
   if (!port.device) return kCommandOver;
   // Cancel closes the port again with its settings restored; nothing has been sent.
   if (ShowAlert(ProgramPrompt(programmingData.radioModel)) != 1) return kCommandOver;
@@ -85,9 +85,9 @@ int Program() {
   return kCommandOver;
 }
 
-int Read() {
+int Read(const SerialPorts& ports) {
   if (!PortSelected()) return kCommandOver;
-  OpenedPort port = OpenSelectedPort();
+  OpenedPort port = OpenSelectedPort(ports);
   if (!port.device) return kCommandOver;
   if (ShowAlert(ReadPrompt(programmingData.radioModel)) != 1) return kCommandOver;
   ReadRadio(port);
@@ -95,15 +95,15 @@ int Read() {
 }
 
 // COM1 (port 1) or COM2 (port 2), when the probe found it.
-void ChoosePort(int port) {
+void ChoosePort(int port, const SerialPorts& ports) {
   const int other = port == kCom1 ? kCom2 : kCom1;
-  if (PortState != port && PortState != 3) {
+  if (ports.state != port && ports.state != 3) {
     ui::Bell();
     return;
   }
   working.SelectedPort = static_cast<Int16>(port);
   ui::MenuSetItemState(kPortMenu, port, ui::kItemChecked);
-  ui::MenuSetItemState(kPortMenu, other, PortState == 3 ? ui::kItemEnabled : ui::kItemDisabled);
+  ui::MenuSetItemState(kPortMenu, other, ports.state == 3 ? ui::kItemEnabled : ui::kItemDisabled);
 }
 
 // Keeps the image of a transfer; the reason it could not, the first time only, for the
@@ -173,10 +173,10 @@ void ReadRadio(OpenedPort& port) {
   }
 }
 
-int TransferCommand(int menu, int item) {
-  if (menu == kTransferMenu && item == kProgramItem) return Program();
-  if (menu == kTransferMenu && item == kReadItem) return Read();
-  if (menu == kPortMenu && (item == kCom1Item || item == kCom2Item)) ChoosePort(item);
+int TransferCommand(int menu, int item, const SerialPorts& ports) {
+  if (menu == kTransferMenu && item == kProgramItem) return Program(ports);
+  if (menu == kTransferMenu && item == kReadItem) return Read(ports);
+  if (menu == kPortMenu && (item == kCom1Item || item == kCom2Item)) ChoosePort(item, ports);
   return kCommandOver;
 }
 

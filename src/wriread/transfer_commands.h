@@ -21,9 +21,9 @@ constexpr int kCommandOver = 0;
 constexpr int kOpenChannelEditor = 1;
 
 // Menu 6 item 1 Program, item 2 Read; menu 7 item 1 COM1, item 2 COM2; any other
-// choice is ignored. A Read that succeeds replaces the programming data (the Freq.Band
-// marks are then to follow its band).
-int TransferCommand(int menu, int item);
+// choice is ignored. ports are the ports start-up found. A Read that succeeds replaces
+// the programming data (the Freq.Band marks are then to follow its band).
+int TransferCommand(int menu, int item, const SerialPorts& ports);
 
 // The programming wait window, seven passes (Esc ends them after the frame in progress),
 // the port closed, then the bell and the LED alert; an alert of its own when the device

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tick_clock.h"
 #include "ui/printable.h"
 
 namespace veldaru {
@@ -142,11 +143,18 @@ std::string ProgressText(const TransferProgress& progress, int width) {
   }
   std::string tail = std::to_string(percent) + "%";
   tail.insert(0, 5 - tail.size(), ' ');
+  if (progress.nsLeft >= 0) tail += " " + TimeLeftText(progress.nsLeft);
   const int barWidth = width - static_cast<int>(head.size() + tail.size()) - 2;
   if (barWidth < 1) return head + std::to_string(percent) + "%";
   const int filled = progress.bytes * barWidth / kPassBytes;
   return head + "[" + std::string(static_cast<std::size_t>(filled), '#') +
          std::string(static_cast<std::size_t>(barWidth - filled), '.') + "]" + tail;
+}
+
+std::string TimeLeftText(std::int64_t ns) {
+  const std::int64_t seconds = (ns + kNsPerSecond - 1) / kNsPerSecond;
+  const std::int64_t s = seconds % 60;
+  return std::to_string(seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s) + " left";
 }
 
 }  // namespace veldaru

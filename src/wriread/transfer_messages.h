@@ -34,7 +34,11 @@ std::string PermissionAdvice(const DeviceOpenError& error);
 Alert LinkLostAlert(int port, const std::string& path);
 
 // The line under a wait window, width characters at most: the pass when there is more
-// than one, a bar, and the share done ("Pass 2 of 7 [#####.....]  50%").
+// than one, a bar, the share done, and the time left once it is known ("Pass 2 of 7
+// [#####.....]  50% 3:12 left").
 std::string ProgressText(const TransferProgress& progress, int width);
+
+// A time left as minutes and seconds, rounded up: "3:12 left".
+std::string TimeLeftText(std::int64_t ns);
 
 }  // namespace veldaru

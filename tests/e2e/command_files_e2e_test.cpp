@@ -62,5 +62,15 @@ TEST(CommandFilesE2e, OptionLikeNamesAfterDashDashAndStandardOutputForDash) {
   EXPECT_EQ(dir.NodeOf("fifo.img"), fifo);
 }
 
+// Read takes one radio: two ports are a bad command line, not the last one silently.
+TEST(CommandFilesE2e, ReadRefusesMoreThanOnePort) {
+  TempDirectory dir;
+  const Ran ran = Veldaru(dir, "read A.DAT --port /dev/a --port /dev/b 2>&1");
+  EXPECT_EQ(ran.status, 2);
+  EXPECT_EQ(ran.out.substr(0, ran.out.find('\n')),
+            "veldaru: read: takes one --port (verify reads several radios)");
+  EXPECT_FALSE(dir.Entries().contains("A.DAT"));
+}
+
 }  // namespace
 }  // namespace veldaru::e2e

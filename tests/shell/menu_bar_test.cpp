@@ -21,6 +21,13 @@ namespace {
 using namespace ui::headless;
 using veldaru::testing::ExpectAlertShown;
 
+// Ports as start-up would have found them in state (0 none, 1 COM1, 2 COM2, 3 both).
+SerialPorts PortsFound(int state) {
+  SerialPorts ports;
+  ports.state = static_cast<Int16>(state);
+  return ports;
+}
+
 // The shell after start-up in colour mode, with no port found; the main loop runs the
 // keys and stops when they are used up.
 class ShellMenuTest : public ::testing::Test {
@@ -30,7 +37,7 @@ class ShellMenuTest : public ::testing::Test {
   static void Restart() {
     StartHeadless();
     ResetProgrammingData(programmingData, working);
-    PortState = 0;
+    SetStartUpPorts({});
     working.SelectedPort = kNoPort;
     ui::MenuInitialise();
     ApplyColourMode();
@@ -215,7 +222,7 @@ TEST_F(ShellMenuTest, DataAndGroupItemsOpenTheirDialogs) {
 }
 
 TEST_F(ShellMenuTest, ProgramWithNothingProgrammedOpensTheChannelEditorAtChannelOne) {
-  PortState = 1;
+  SetStartUpPorts(PortsFound(1));
   working.SelectedPort = kCom1;
   working.currentChannel = 5;
   working.currentGroupChannel = 5;
@@ -244,7 +251,7 @@ TEST_F(ShellMenuTest, PortItemsByThePortsFoundAndThePortSelected) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "PortState " << c.portState << ", port " << c.selected);
-    PortState = c.portState;
+    SetStartUpPorts(PortsFound(c.portState));
     working.SelectedPort = c.selected;
     ui::MenuInitialise();
     DefineMenuBar();

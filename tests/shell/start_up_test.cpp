@@ -39,12 +39,8 @@ class StartUpTest : public ::testing::Test {
   // The ports are named for devices that are not there, so that the machine's own serial
   // ports play no part.
   void SetUp() override {
-    Com1Named = here.dir().Path("no-com1");
-    Com2Named = here.dir().Path("no-com2");
-  }
-  void TearDown() override {
-    Com1Named.clear();
-    Com2Named.clear();
+    named.com1Named = here.dir().Path("no-com1");
+    named.com2Named = here.dir().Path("no-com2");
   }
   // Starts the program afresh on the keys; true when it waits for more input, false when
   // Main returned (its result in status).
@@ -52,7 +48,7 @@ class StartUpTest : public ::testing::Test {
     StartHeadless();
     QueueKeyList(keys);
     status = -1;
-    return RunUntilInputWait([&] { status = Main(Headless(), stop); });
+    return RunUntilInputWait([&] { status = Main(Headless(), stop, named); });
   }
 
   // The opening box's buttons from left to right.
@@ -70,6 +66,7 @@ class StartUpTest : public ::testing::Test {
 
   InTempDirectory here;
   int status = -1;
+  SerialPorts named;  // the devices named for COM1 and COM2
 };
 
 TEST_F(StartUpTest, OpeningBox) {
@@ -185,7 +182,7 @@ TEST_F(StartUpTest, DisplayCfgThatCannotBeWrittenKeepsTheChosenModeForThisRun) {
 
 TEST_F(StartUpTest, NoPortFound) {
   ASSERT_TRUE(Start({"Enter"}));
-  EXPECT_EQ(PortState, 0);
+  EXPECT_EQ(StartUpPorts().state, 0);
   EXPECT_EQ(working.SelectedPort, kNoPort);
   EXPECT_EQ(ui::MenuItemState(7, 1), ui::kItemDisabled);
   EXPECT_EQ(ui::MenuItemState(7, 2), ui::kItemChecked);
@@ -194,11 +191,11 @@ TEST_F(StartUpTest, NoPortFound) {
 TEST_F(StartUpTest, ANamedDeviceIsTheOnlyPortFound) {
   const int master = posix_openpt(O_RDWR | O_NOCTTY);
   ASSERT_GE(master, 0);
-  Com2Named = ptsname(master);
+  named.com2Named = ptsname(master);
   ASSERT_TRUE(Start({"Enter"}));
-  EXPECT_EQ(PortState, 2);
+  EXPECT_EQ(StartUpPorts().state, 2);
   EXPECT_EQ(working.SelectedPort, kCom2);
-  EXPECT_EQ(Com2Device, Com2Named);
+  EXPECT_EQ(StartUpPorts().com2Device, named.com2Named);
   EXPECT_EQ(ui::MenuItemState(7, 1), ui::kItemDisabled);
   EXPECT_EQ(ui::MenuItemState(7, 2), ui::kItemChecked);
   close(master);

@@ -158,20 +158,24 @@ TEST_F(SerialLinkTest, BytesGoOutATenthOfATickApartAndOnlyTheLowEightBitsOfEach)
   EXPECT_EQ(clock.now, 3 * kPause);  // the pause after the last byte too
 }
 
-TEST(SerialLinkPace, AWakeUpLateByMoreThanAHundredthOfThePauseStartsTheScheduleAgain) {
+TEST(SerialLinkPace, ALateByteIsMadeUpAtTheShortestGapAndOnlyAStallStartsTheScheduleAgain) {
+  constexpr std::int64_t kShortest = kPause - kPause / 100;
   const struct {
     const char* name;
     std::int64_t lateBy;
     std::vector<std::int64_t> gaps;
   } cases[] = {
-      // Held up: the next byte a whole pause after the late one, no burst to catch up.
-      {"held up",
-       3 * kPause + kPause / 2,
-       {kPause, kPause, 4 * kPause + kPause / 2, kPause, kPause}},
-      // An ordinary wake-up lateness: the schedule stands, so the pace does not drift.
+      // An ordinary wake-up lateness: the next byte is back on the schedule.
       {"a little late",
        kPause / 200,
        {kPause, kPause, kPause + kPause / 200, kPause - kPause / 200, kPause}},
+      // Held up for less than a tick: the bytes after it follow at the shortest gap, no
+      // burst, until they are back on the schedule.
+      {"held up",
+       3 * kPause + kPause / 2,
+       {kPause, kPause, 4 * kPause + kPause / 2, kShortest, kShortest}},
+      // A stall longer than a tick: the schedule starts again from the late byte.
+      {"stalled", 2 * kTick, {kPause, kPause, 21 * kPause, kPause, kPause}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -67,7 +67,8 @@ class TransferCommandTest : public ::testing::Test {
     ui::MenuDefineItem(7, 2, ui::kItemEnabled, " COM2   ", 5);
     ResetProgrammingData(programmingData, working);
     working.ReferenceStep = 0;
-    PortState = 1;
+    ports = {};
+    ports.state = 1;
     working.SelectedPort = kCom1;
     SetTransferClock(&clock);
     setenv("XDG_STATE_HOME", state.path().c_str(), 1);
@@ -75,15 +76,13 @@ class TransferCommandTest : public ::testing::Test {
   void TearDown() override {
     unsetenv("XDG_STATE_HOME");
     SetTransferClock(nullptr);
-    PortState = 0;
-    Com1Device.clear();
     working.SelectedPort = kNoPort;
   }
   // Starts the simulator with these options and makes its device COM1.
   RadioSim& Radio(std::vector<std::string> options) {
     options.insert(options.end(), {"--tick-us", std::to_string(kTickUs)});
     sim = std::make_unique<RadioSim>(options);
-    Com1Device = sim->Device();
+    ports.com1Device = sim->Device();
     return *sim;
   }
   // The images kept, newest first, with the bytes of each.
@@ -97,13 +96,14 @@ class TransferCommandTest : public ::testing::Test {
   SystemClock clock{kTickUs * 1000};
   std::unique_ptr<RadioSim> sim;
   TempDirectory state;  // the state directory, where the transfers' images are kept
+  SerialPorts ports;    // the ports as start-up found them
 };
 
 TEST_F(TransferCommandTest, WithoutAPortNothingIsCheckedOrSent) {
   working.SelectedPort = kNoPort;
   for (const int item : {1, 2}) {
     StartHeadless();
-    ASSERT_TRUE(RunUntilInputWait([&] { TransferCommand(6, item); }));
+    ASSERT_TRUE(RunUntilInputWait([&] { TransferCommand(6, item, ports); }));
     EXPECT_EQ(InBox(6, 9),
               "       COM port is unavailable       |\n"
               "                                     |\n"
@@ -117,7 +117,7 @@ TEST_F(TransferCommandTest, NothingProgrammedShowsTheCheckAndAsksForTheEditorAtC
   working.currentGroup = 2;
   working.currentChannel = 20;
   Keys("Enter");
-  EXPECT_EQ(TransferCommand(6, 1), kOpenChannelEditor);
+  EXPECT_EQ(TransferCommand(6, 1, ports), kOpenChannelEditor);
   EXPECT_EQ(working.currentGroup, 1);
   EXPECT_EQ(working.currentGroupChannel, 1);
   EXPECT_EQ(working.currentChannel, 1);
@@ -140,8 +140,8 @@ TEST_F(TransferCommandTest, PortMenuChoosesOnlyAPortThatWasFound) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "PortState " << c.portState << " item " << c.item);
     SetUp();
-    PortState = static_cast<Int16>(c.portState);
-    EXPECT_EQ(TransferCommand(7, c.item), kCommandOver);
+    ports.state = static_cast<Int16>(c.portState);
+    EXPECT_EQ(TransferCommand(7, c.item, ports), kCommandOver);
     EXPECT_EQ(working.SelectedPort, c.selected);
     EXPECT_EQ(ui::MenuItemState(7, 1), c.com1State);
     EXPECT_EQ(ui::MenuItemState(7, 2), c.com2State);
@@ -154,13 +154,13 @@ TEST_F(TransferCommandTest, PromptsNameTheModelAndCancelClosesThePortUnused) {
   programmingData.radioModel = kWm5270;
   RadioSim& radio = Radio({});
   const termios before = radio.Settings();
-  ASSERT_TRUE(RunUntilInputWait([] { TransferCommand(6, 1); }));
+  ASSERT_TRUE(RunUntilInputWait([this] { TransferCommand(6, 1, ports); }));
   EXPECT_EQ(InBox(9, 10),
             "   1. Turn On the WM5270 radio.               |\n"
             "   2. Press Enter to continue.                |\n")
       << Rows(1, 25);
   StartHeadless();
-  ASSERT_TRUE(RunUntilInputWait([] { TransferCommand(6, 2); }));
+  ASSERT_TRUE(RunUntilInputWait([this] { TransferCommand(6, 2, ports); }));
   EXPECT_EQ(InBox(9, 11),
             "   1. Press the Monitor button while     |\n"
             "      turning on the WM5270 radio.       |\n"
@@ -169,7 +169,7 @@ TEST_F(TransferCommandTest, PromptsNameTheModelAndCancelClosesThePortUnused) {
 
   StartHeadless();
   Keys("Esc");
-  EXPECT_EQ(TransferCommand(6, 1), kCommandOver);
+  EXPECT_EQ(TransferCommand(6, 1, ports), kCommandOver);
   EXPECT_TRUE(SameSettings(radio.Settings(), before));
   EXPECT_EQ(radio.Lines().find("pass"), std::string::npos) << radio.Lines();
 }
@@ -179,23 +179,23 @@ TEST_F(TransferCommandTest, AHangUpWhileProgrammingEndsItAtOnceWithItsAlert) {
   const std::string before = Describe(programmingData);
   Radio({"--hang-up", "1000"});
   Keys("Enter");
-  ASSERT_TRUE(RunUntilInputWait([] { TransferCommand(6, 1); }));
+  ASSERT_TRUE(RunUntilInputWait([this] { TransferCommand(6, 1, ports); }));
   EXPECT_EQ(InBox(6, 6), "            The connection to COM1 was lost:            |\n")
       << Rows(1, 25);
   EXPECT_EQ(Describe(programmingData), before);
 }
 
 TEST_F(TransferCommandTest, APortThatDoesNotOpenSaysWhy) {
-  Com1Device = "/dev/veldaru-no-such-device";
-  ASSERT_TRUE(RunUntilInputWait([] { TransferCommand(6, 2); }));
+  ports.com1Device = "/dev/veldaru-no-such-device";
+  ASSERT_TRUE(RunUntilInputWait([this] { TransferCommand(6, 2, ports); }));
   EXPECT_EQ(InBox(6, 8),
             "                   COM1 is not there:                   |\n"
             "              /dev/veldaru-no-such-device               |\n"
             "     Check that the cable or adapter is plugged in.     |\n")
       << Rows(1, 25);
 
-  Com1Device = "/dev/null";
-  ASSERT_TRUE(RunUntilInputWait([] { TransferCommand(6, 2); }));
+  ports.com1Device = "/dev/null";
+  ASSERT_TRUE(RunUntilInputWait([this] { TransferCommand(6, 2, ports); }));
   EXPECT_EQ(InBox(6, 8),
             "              COM1 is not a serial device:              |\n"
             "                       /dev/null                        |\n"
@@ -213,7 +213,7 @@ TEST_F(TransferCommandTest, AReadReplacesTheDataWithTheRadiosAndRingsTheBell) {
   Radio({"--monitor", "--image", dir.Path("radio.img")});
   working.currentGroup = 2;
   Keys("Enter");
-  EXPECT_EQ(TransferCommand(6, 2), kCommandOver);
+  EXPECT_EQ(TransferCommand(6, 2, ports), kCommandOver);
   EXPECT_EQ(programmingData.freqBand, kVhf);
   EXPECT_EQ(programmingData.channel[1].rxFrequency, 150.0);
   EXPECT_EQ(programmingData.channel[1].txFrequency, 155.0);
@@ -231,7 +231,7 @@ TEST_F(TransferCommandTest, TheImageSentIsKeptOrItsFailureSaidOnce) {
   SetFrequencies(programmingData, 1, 450.0125, 455.0125);
   Radio({});
   Keys("Enter", "Esc", "Enter");  // the prompt, a stop after the first frame, the LED alert
-  EXPECT_EQ(TransferCommand(6, 1), kCommandOver);
+  EXPECT_EQ(TransferCommand(6, 1, ports), kCommandOver);
   const RadioImage image = EncodeImage(programmingData, working.ReferenceStep);
   EXPECT_EQ(KeptBytes(), std::vector<std::string>{std::string(image.begin(), image.end())});
 
@@ -240,13 +240,13 @@ TEST_F(TransferCommandTest, TheImageSentIsKeptOrItsFailureSaidOnce) {
   Radio({});
   StartHeadless();
   Keys("Enter", "Esc", "Enter");
-  ASSERT_TRUE(RunUntilInputWait([] { TransferCommand(6, 1); }));
+  ASSERT_TRUE(RunUntilInputWait([this] { TransferCommand(6, 1, ports); }));
   EXPECT_EQ(InBox(6, 6), "        The image of this transfer was not kept:        |\n")
       << Rows(1, 25);
   Radio({});
   StartHeadless();
   Keys("Enter", "Esc", "Enter");
-  EXPECT_EQ(TransferCommand(6, 1), kCommandOver);
+  EXPECT_EQ(TransferCommand(6, 1, ports), kCommandOver);
 }
 
 TEST_F(TransferCommandTest, EachFailedReadEndsWithItsAlertAndTheDataAsItWas) {
@@ -279,7 +279,7 @@ TEST_F(TransferCommandTest, EachFailedReadEndsWithItsAlertAndTheDataAsItWas) {
     Radio(options);
     Keys("Enter");
     for (const std::string& k : c.keys) Keys(k);
-    ASSERT_TRUE(RunUntilInputWait([] { TransferCommand(6, 2); }));
+    ASSERT_TRUE(RunUntilInputWait([this] { TransferCommand(6, 2, ports); }));
     EXPECT_EQ(InBox(6, 9).substr(0, c.alert.size()), c.alert) << Rows(1, 25);
     EXPECT_EQ(Describe(programmingData), before);
   }
@@ -293,7 +293,7 @@ TEST_F(TransferCommandTest, EscDuringAReadEndsItQuietly) {
   RadioSim& radio = Radio({"--monitor", "--silent"});
   const termios settings = radio.Settings();
   Keys("Enter", "Esc");
-  EXPECT_FALSE(RunUntilInputWait([] { TransferCommand(6, 2); }));
+  EXPECT_FALSE(RunUntilInputWait([this] { TransferCommand(6, 2, ports); }));
   EXPECT_EQ(InBox(6, 9), "(no box)\n") << Rows(1, 25);
   EXPECT_EQ(ui::CurrentWindow(), 0);
   EXPECT_EQ(Describe(programmingData), before);

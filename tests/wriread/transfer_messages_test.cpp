@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "platform/tick_clock.h"
+
 namespace veldaru {
 namespace {
 
@@ -92,8 +94,20 @@ TEST(ProgressText, PassBarAndShare) {
       {{1, 1, 3}, 39, "[................................]   0%"},
       {{1, 1, kPassBytes * 3 / 4}, 39, "[########################........]  75%"},
       {{3, 7, 0}, 12, "Pass 3 of 7 0%"},
+      {{2, 7, kPassBytes / 2, 192 * kNsPerSecond},
+       45,
+       "Pass 2 of 7 [########........]  50% 3:12 left"},
+      {{1, 1, kPassBytes / 4, 45 * kNsPerSecond}, 39, "[#####.................]  25% 0:45 left"},
+      {{3, 7, 0, 61 * kNsPerSecond}, 12, "Pass 3 of 7 0%"},  // no room for the time left
   };
   for (const auto& c : cases) EXPECT_EQ(ProgressText(c.progress, c.width), c.text);
+}
+
+TEST(ProgressText, TheTimeLeftIsRoundedUpToTheSecond) {
+  EXPECT_EQ(TimeLeftText(0), "0:00 left");
+  EXPECT_EQ(TimeLeftText(1), "0:01 left");
+  EXPECT_EQ(TimeLeftText(61 * kNsPerSecond + kNsPerSecond / 2), "1:02 left");
+  EXPECT_EQ(TimeLeftText(11 * 60 * kNsPerSecond), "11:00 left");
 }
 
 }  // namespace

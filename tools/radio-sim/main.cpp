@@ -8,7 +8,9 @@
 //   port closed: 1 complete pass, pass 2 cut short after 10 frames
 // It listens as a radio in its programming state; with --monitor it sends its memory
 // image whenever the port is open, pass after pass, as a radio switched on with its
-// Monitor button held.
+// Monitor button held. With --count N it is N radios at once, each on its own
+// pseudo-terminal: the N devices on the first N lines, then each line of a radio begun
+// with its device ("/dev/pts/5: port opened").
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -23,8 +25,10 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/tick_clock.h"
@@ -38,6 +42,7 @@ namespace {
 const char kUsage[] =
     "Usage: radio-sim [--monitor] [--model zq118|wm5270] [--image FILE] [--save-dir DIR]\n"
     "                 [--silent] [--garbage] [--stop-early N] [--hang-up N] [--tick-us N]\n"
+    "                 [--timing] [--count N]\n"
     "  --monitor       send the memory image (as with the Monitor button held) while the\n"
     "                  port is open; without it, take what is programmed\n"
     "  --model         the model of the image it sends when none was given (zq118)\n"
@@ -50,7 +55,9 @@ const char kUsage[] =
     "                  byte short), then nothing\n"
     "  --hang-up N     hang up after N bytes received or sent\n"
     "  --tick-us N     the timer tick in microseconds (54925); the pace follows it\n"
-    "  --timing        when the port closes, report the gaps between the bytes received\n";
+    "  --timing        when the port closes, report the gaps between the bytes received\n"
+    "  --count N       N radios at once, each on its own device (a fleet); with --save-dir\n"
+    "                  radio K keeps DIR/radio-K-pass-N.img\n";
 
 // Between two passes it sends, in ticks.
 constexpr int kPassGapTicks = 20;
@@ -71,6 +78,7 @@ struct Options {
   long hangUp = -1;
   std::int64_t tickNs = kTimerTickNs;
   bool timing = false;
+  int count = 1;
 };
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -98,6 +106,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       o.stopEarly = std::strtol(argv[++i], nullptr, 10);
     } else if (a == "--hang-up" && hasValue) {
       o.hangUp = std::strtol(argv[++i], nullptr, 10);
+    } else if (a == "--count" && hasValue) {
+      o.count = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+      if (o.count < 1 || o.count > 64) return std::nullopt;
     } else if (a == "--tick-us" && hasValue) {
       o.tickNs = std::strtoll(argv[++i], nullptr, 10) * 1000;
       if (o.tickNs <= 0) return std::nullopt;
@@ -159,6 +170,7 @@ std::string TimingLine(std::vector<std::int64_t> arrivals) {
          std::to_string(static_cast<double>(arrivals.back() - arrivals.front()) / 1e6) + " ms";
 }
 
+// One line on standard output; the radios of a fleet say theirs from threads of their own.
 void Say(const std::string& line) {
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);
@@ -166,7 +178,11 @@ void Say(const std::string& line) {
 
 class Radio {
  public:
-  explicit Radio(const Options& o) : o_(o), clock_(o.tickNs), image_(OwnImage(o.model)) {}
+  // Radio number (1..) of a fleet; 0 alone.
+  Radio(const Options& o, int number)
+      : o_(o), number_(number), clock_(o.tickNs), image_(OwnImage(o.model)) {}
+
+  const std::string& Device() const { return device_; }
 
   bool Start() {
     if (!o_.imageFile.empty() && !ReadImageFile(o_.imageFile, image_)) {
@@ -186,8 +202,8 @@ class Radio {
     cfsetispeed(&t, B9600);
     cfsetospeed(&t, B9600);
     tcsetattr(slave_, TCSANOW, &t);
-    Say(device_);
-    Say("use it as COM1: veldaru --com1 " + device_);
+    sim::Say(device_);  // the device alone, for whoever starts it
+    if (number_ == 0) Say("use it as COM1: veldaru --com1 " + device_);
     return true;
   }
 
@@ -289,7 +305,9 @@ class Radio {
     const RadioImage image = ImageOfPass(received_);
     if (bad == 0 && o_.imageFile.empty()) image_ = image;
     if (!o_.saveDir.empty()) {
-      std::ofstream(o_.saveDir + "/pass-" + std::to_string(passes_) + ".img", std::ios::binary)
+      const std::string radio = number_ == 0 ? "" : "radio-" + std::to_string(number_) + "-";
+      std::ofstream(o_.saveDir + "/" + radio + "pass-" + std::to_string(passes_) + ".img",
+                    std::ios::binary)
           .write(reinterpret_cast<const char*>(image.data()), image.size());
     }
     received_.clear();
@@ -348,7 +366,11 @@ class Radio {
     hungUp_ = true;
   }
 
+  // A line of this radio: begun with its device in a fleet.
+  void Say(const std::string& line) const { sim::Say(number_ == 0 ? line : device_ + ": " + line); }
+
   Options o_;
+  int number_;
   SystemClock clock_;
   RadioImage image_;
   int master_ = -1;
@@ -386,11 +408,22 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::signal(SIGPIPE, SIG_IGN);
-  Radio radio(*options);
-  if (!radio.Start()) {
-    std::fprintf(stderr, "radio-sim: no pseudo-terminal: %s\n", std::strerror(errno));
-    return 1;
+  const int count = options->count;
+  std::vector<std::unique_ptr<Radio>> radios;
+  for (int i = 1; i <= count; ++i) {
+    radios.push_back(std::make_unique<Radio>(*options, count == 1 ? 0 : i));
+    if (!radios.back()->Start()) {
+      std::fprintf(stderr, "radio-sim: no pseudo-terminal: %s\n", std::strerror(errno));
+      return 1;
+    }
   }
-  radio.Run();
+  if (count > 1) {
+    std::string ports;
+    for (const auto& r : radios) ports += " --port " + r->Device();
+    Say("program them all: veldaru program DATAFILE" + ports);
+  }
+  std::vector<std::thread> threads;
+  for (const auto& r : radios) threads.emplace_back([&r] { r->Run(); });
+  for (std::thread& t : threads) t.join();
   return 0;
 }

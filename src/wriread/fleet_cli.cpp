@@ -1,0 +1,254 @@
+#include "wriread/fleet_cli.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "files/command_files.h"
+#include "platform/tick_clock.h"
+#include "ui/printable.h"
+#include "wriread/command_support.h"
+#include "wriread/compare.h"
+#include "wriread/fleet_sender.h"
+#include "wriread/frames.h"
+#include "wriread/image_backups.h"
+#include "wriread/image_decoder.h"
+#include "wriread/radio_image.h"
+#include "wriread/radio_transfer.h"
+#include "wriread/transfer_cli.h"
+#include "wriread/transfer_messages.h"
+
+namespace veldaru {
+
+namespace {
+
+constexpr int kRowBarWidth = 56;
+
+// One port of the fleet: its device, and how it ended.
+struct FleetPort {
+  std::string name;  // the path as given, in printable characters
+  OpenedPort opened;
+  int result = kTransferDone;
+  std::string failure;  // why it did not open
+  std::string kept;     // where its image was kept, or why not
+};
+
+// One row a port, redrawn in place; else a line when a port begins a pass. Called from
+// the ports' threads when reading.
+class StatusRows {
+ public:
+  StatusRows(std::ostream& err, bool inPlace, const std::vector<FleetPort>& ports)
+      : err_(err), inPlace_(inPlace) {
+    std::size_t width = 0;
+    for (const FleetPort& p : ports) width = std::max(width, p.name.size());
+    for (const FleetPort& p : ports) {
+      names_.push_back(p.name + std::string(width - p.name.size(), ' '));
+      rows_.push_back(names_.back() + "  " + (p.opened.device ? "waiting" : "not open"));
+      passes_.push_back(0);
+    }
+  }
+
+  void operator()(std::size_t i, const TransferProgress& p) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (!inPlace_) {
+      if (p.pass == passes_[i]) return;
+      passes_[i] = p.pass;
+      err_ << "veldaru: " << names_[i] << "  pass " << p.pass << " of " << p.passes << "\n"
+           << std::flush;
+      return;
+    }
+    std::string row = names_[i] + "  " + ProgressText(p, kRowBarWidth);
+    if (row == rows_[i]) return;
+    rows_[i] = std::move(row);
+    if (drawn_) err_ << "\x1b[" << rows_.size() << "A";
+    for (const std::string& r : rows_) err_ << "\r\x1b[2K" << r << "\n";
+    err_ << std::flush;
+    drawn_ = true;
+  }
+
+ private:
+  std::ostream& err_;
+  bool inPlace_;
+  std::vector<std::string> names_;
+  std::vector<std::string> rows_;
+  std::vector<int> passes_;
+  bool drawn_ = false;
+  std::mutex mutex_;
+};
+
+// The ports of the request opened; a port that did not open says why in its failure.
+std::vector<FleetPort> OpenFleet(const FleetRequest& request) {
+  std::vector<std::string> paths = request.ports;
+  if (paths.empty()) paths.push_back(TransferDevice("", request.found));
+  std::vector<FleetPort> ports;
+  for (const std::string& path : paths) {
+    FleetPort p;
+    p.name = ui::PrintableText(path.empty() ? "(no serial port found)" : path);
+    if (path.empty()) {
+      p.failure = "name one with --port PATH (veldaru ports lists them)";
+    } else {
+      p.opened = OpenPortAt(path, TransferClock());
+      if (!p.opened.device) p.failure = OpenProblem(p.opened.error);
+    }
+    ports.push_back(std::move(p));
+  }
+  return ports;
+}
+
+std::size_t OpenedCount(const std::vector<FleetPort>& ports) {
+  return static_cast<std::size_t>(std::count_if(
+      ports.begin(), ports.end(), [](const FleetPort& p) { return p.opened.device != nullptr; }));
+}
+
+// Why a transfer that did not complete ended, in a few words.
+std::string Failure(int result) {
+  switch (result) {
+    case kTransferStopped:
+      return "stopped";
+    case kTransferLinkLost:
+      return "failed: the device hung up or was unplugged";
+    case kTransferNoStart:
+      return "failed: no radio answered (turn it on with the Monitor button held)";
+    case kTransferCutShort:
+      return "failed: the radio stopped sending before the whole image came";
+    default:
+      return "failed: the image came garbled";
+  }
+}
+
+void Keep(FleetPort& port, const RadioImage& image, const char* direction, int model, int band) {
+  const KeptImage kept = KeepTransferImage(image, direction, model, band);
+  port.kept = kept.kept ? "image kept in " + ui::PrintableText(kept.path)
+                        : "the image was not kept: " + ui::PrintableText(kept.why);
+}
+
+// 130 when a port was stopped, else 0 when every port ended well, else 1.
+int FleetStatus(const std::vector<FleetPort>& ports, const std::vector<bool>& good) {
+  const bool stopped = std::any_of(ports.begin(), ports.end(), [](const FleetPort& p) {
+    return p.failure.empty() && p.result == kTransferStopped;
+  });
+  if (stopped) return kExitInterrupted;
+  return std::all_of(good.begin(), good.end(), [](bool g) { return g; }) ? 0 : 1;
+}
+
+bool Asked(const FleetRequest& request, std::size_t radios, int model, std::istream& answers,
+           std::ostream& err, const StopRequest& stop) {
+  if (request.yes) return true;
+  err << "Turn on the " << radios << " " << ModelName(model) << " radio" << (radios == 1 ? "" : "s")
+      << ", then press Enter (Ctrl-C cancels): " << std::flush;
+  std::string answer;
+  if (std::getline(answers, answer) && !(stop && stop())) return true;
+  err << "\n";
+  Say(err, request.dataFile, "not programmed (no answer; --yes goes ahead without asking)");
+  return false;
+}
+
+}  // namespace
+
+int FleetProgramCommand(const FleetRequest& request, std::istream& answers, std::ostream& err,
+                        const StopRequest& stop) {
+  const std::optional<ProgrammingData> data = LoadDataFileOrSay(request.dataFile, err);
+  if (!data) return 1;
+  const DataCheck check = CheckDataOrSay(*data, request.dataFile, err);
+  if (check.result != kDataValid) return 1;
+
+  std::vector<FleetPort> ports = OpenFleet(request);
+  const std::size_t opened = OpenedCount(ports);
+  if (opened > 0 && !Asked(request, opened, data->radioModel, answers, err, stop)) {
+    return stop && stop() ? kExitInterrupted : 1;
+  }
+  std::vector<SerialLink> links;
+  links.reserve(ports.size());
+  std::vector<SerialLink*> fleet;
+  std::vector<std::size_t> indexOf;  // the port of each link
+  const RadioImage image = EncodeImage(*data, check.referenceStep);
+  for (std::size_t i = 0; i < ports.size(); ++i) {
+    if (!ports[i].opened.device) continue;
+    Keep(ports[i], image, kImageSent, data->radioModel, data->freqBand);
+    links.emplace_back(*ports[i].opened.device, TransferClock());
+    fleet.push_back(&links.back());
+    indexOf.push_back(i);
+  }
+  if (!fleet.empty()) {
+    err << "veldaru: programming " << ModelName(data->radioModel) << " on " << fleet.size()
+        << " port" << (fleet.size() == 1 ? "" : "s") << "\n";
+    StatusRows rows(err, request.showRows, ports);
+    const std::vector<int> results = ProgramFleet(
+        fleet, *data, check.referenceStep, kProgramPasses,
+        [&](std::size_t link, const TransferProgress& p) { rows(indexOf[link], p); }, stop);
+    for (std::size_t k = 0; k < results.size(); ++k) ports[indexOf[k]].result = results[k];
+  }
+  links.clear();
+  std::vector<bool> good;
+  for (FleetPort& p : ports) {
+    p.opened.device.reset();
+    const bool done = p.failure.empty() && p.result == kTransferDone;
+    good.push_back(done);
+    const std::string what = !p.failure.empty() ? "failed: " + p.failure
+                             : done             ? "programmed; " + p.kept
+                                                : Failure(p.result) + "; " + p.kept;
+    err << "veldaru: " << p.name << ": " << what << "\n";
+  }
+  return FleetStatus(ports, good);
+}
+
+int VerifyCommand(const FleetRequest& request, std::ostream& out, std::ostream& err,
+                  const StopRequest& stop) {
+  const std::optional<ProgrammingData> data = LoadDataFileOrSay(request.dataFile, err);
+  if (!data) return 1;
+  const DataCheck check = CheckDataOrSay(*data, request.dataFile, err);
+  if (check.result != kDataValid) return 1;
+  const RadioImage expected = EncodeImage(*data, check.referenceStep);
+
+  std::vector<FleetPort> ports = OpenFleet(request);
+  std::vector<FramedPass> passes(ports.size());
+  if (OpenedCount(ports) > 0) {
+    err << "veldaru: waiting: turn each radio on with its Monitor button held (Ctrl-C stops)\n";
+    StatusRows rows(err, request.showRows, ports);
+    // A thread a port: each waits for its radio in its own time.
+    std::vector<std::thread> readers;
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+      if (!ports[i].opened.device) continue;
+      readers.emplace_back([&, i] {
+        SerialLink link(*ports[i].opened.device, TransferClock());
+        const ProgressReport progress = [&rows, i](const TransferProgress& p) { rows(i, p); };
+        ports[i].result = ReceivePass(link, passes[i], progress, stop);
+        ports[i].opened.device.reset();
+      });
+    }
+    for (std::thread& t : readers) t.join();
+  }
+  const std::string file = ui::PrintableText(request.dataFile);
+  std::vector<bool> good;
+  for (std::size_t i = 0; i < ports.size(); ++i) {
+    FleetPort& p = ports[i];
+    good.push_back(false);
+    if (!p.failure.empty() || p.result != kTransferDone) {
+      out << p.name << ": " << (p.failure.empty() ? Failure(p.result) : "failed: " + p.failure)
+          << "; nothing compared\n";
+      continue;
+    }
+    const DecodedImage held = DecodePass(passes[i]);
+    const RadioImage image = ImageOfPass(passes[i]);
+    Keep(p, image, kImageReceived, held.data.radioModel, held.data.freqBand);
+    if (image == expected) {
+      good.back() = true;
+      out << p.name << ": holds " << file << " exactly; " << p.kept << "\n";
+      continue;
+    }
+    const std::vector<Difference> differences =
+        CompareProgrammingData(AsTheRadioHoldsIt(*data), held.data);
+    out << p.name << ": differs from " << file << "; " << p.kept << "\n";
+    for (const Difference& d : differences) {
+      out << "  " << d.place << ", " << d.field << ": "
+          << ui::PrintableText(d.first.empty() ? "-" : d.first) << " -> "
+          << ui::PrintableText(d.second.empty() ? "-" : d.second) << "\n";
+    }
+    if (differences.empty()) out << "  bytes of the image that no field shows\n";
+  }
+  return FleetStatus(ports, good);
+}
+
+}  // namespace veldaru
