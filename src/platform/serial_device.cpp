@@ -293,6 +293,26 @@ std::string ProbeComDevice(int port, const std::string& named, const std::string
   return "";
 }
 
+// The driver of the device behind a tty: its module's name, else the driver's own. A
+// newer kernel puts a serial-base "port" device (and its "ctrl") between the tty and the
+// UART's device: the driver is that of the first device above them.
+std::string DriverOf(const std::string& device) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path at = fs::canonical(device, error);
+  for (int up = 0; up < 3 && !error; ++up, at = at.parent_path()) {
+    const fs::path driver = fs::read_symlink(at / "driver", error);
+    if (error) return "";
+    if (fs::canonical(at / "driver", error).parent_path().parent_path().filename() ==
+        "serial-base") {
+      continue;
+    }
+    const std::string module = LinkName((at / "driver" / "module").string());
+    return module.empty() ? driver.filename().string() : module;
+  }
+  return "";
+}
+
 std::vector<SerialDeviceEntry> ListSerialDevices(const std::string& sysRoot,
                                                  const std::string& devRoot,
                                                  const std::string& byIdRoot) {
@@ -313,8 +333,8 @@ std::vector<SerialDeviceEntry> ListSerialDevices(const std::string& sysRoot,
     entry.device = devRoot + "/" + name;
     const auto link = byId.find(name);
     if (link != byId.end()) entry.byId = link->second;
-    entry.driver = LinkName(dir + "/device/driver/module");
-    if (entry.driver.empty()) entry.driver = LinkName(dir + "/device/driver");
+    entry.driver = DriverOf(dir + "/device");
+    entry.console = FirstLine(dir + "/console") == "Y";
     found.push_back(entry);
   }
   std::sort(found.begin(), found.end(), [](const SerialDeviceEntry& a, const SerialDeviceEntry& b) {

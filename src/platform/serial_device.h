@@ -104,9 +104,10 @@ std::string ProbeComDevice(int port, const std::string& named,
 
 // A serial device of the machine as the kernel lists it.
 struct SerialDeviceEntry {
-  std::string device;  // "/dev/ttyUSB0"
-  std::string byId;    // its name in /dev/serial/by-id/, "" when it has none
-  std::string driver;  // the driver's module: ftdi_sio, ch341, pl2303, cp210x, 8250, ...
+  std::string device;    // "/dev/ttyUSB0"
+  std::string byId;      // its name in /dev/serial/by-id/, "" when it has none
+  std::string driver;    // the driver's module: ftdi_sio, ch341, pl2303, cp210x, 8250, ...
+  bool console = false;  // the system's console is on it: never a port of the program
 };
 
 // The serial devices present, by name: every sysRoot/ttyNAME with a device behind it (a

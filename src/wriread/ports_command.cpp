@@ -70,7 +70,9 @@ int PortsCommand(const SerialPorts& found, std::ostream& out,
     return 0;
   }
   for (const SerialDeviceEntry& e : all) {
-    PortReport r{e, ComOf(e.device, found), OpenCheck(e.device)};
+    // The console is not opened: even a moment at 8E2 could garble it.
+    PortReport r{e, ComOf(e.device, found),
+                 e.console ? "the system's console: not used for a radio" : OpenCheck(e.device)};
     if (r.com == kNoPort) r.com = ComOf(e.byId, found);
     out << PortReportText(r);
   }

@@ -210,6 +210,13 @@ TEST(PortsCommand, ListsEachDeviceWithWhetherItOpens) {
                 radio.Device() +
                 ", COM2\n"
                 "  opens; no UART (a pseudo-terminal?), nothing to check\n");
+  // The console is named, never opened: its settings stay as they are.
+  const termios settings = radio.Settings();
+  std::ostringstream console;
+  EXPECT_EQ(PortsCommand({}, console, {{radio.Device(), "", "serial", true}}), 0);
+  EXPECT_EQ(console.str(),
+            radio.Device() + " (serial)\n  the system's console: not used for a radio\n");
+  EXPECT_TRUE(SameSettings(radio.Settings(), settings));
   std::ostringstream none;
   EXPECT_EQ(PortsCommand({}, none, {}), 0);
   EXPECT_EQ(none.str(), "No serial device found.\n");
