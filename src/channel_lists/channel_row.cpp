@@ -179,6 +179,7 @@ std::string ReadSide(std::string_view kind, const ListRow& row, ListColumn toneC
   return {};
 }
 
+// Whether Tone asks for a DCS code on either side; DtcsPolarity counts only then.
 bool UsesDcs(const ListRow& row) {
   const std::string_view tone = Trimmed(row[kToneColumn]);
   return tone == kDcsWord || (tone == "Cross" && Trimmed(row[kCrossModeColumn]).find(kDcsWord) !=
