@@ -1,5 +1,6 @@
 #include "channel_lists/channel_row.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -141,6 +142,11 @@ std::string Quoted(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
+// "Frequency: ..." the column and the reason.
+std::string Refusal(ListColumn column, const std::string& reason) {
+  return std::string(kListColumnNames[column]) + ": " + reason;
+}
+
 // The tone words of the lists: Tone, TSQL, DTCS, Cross and the sides of CrossMode.
 constexpr std::string_view kCtcssWord = "Tone";
 constexpr std::string_view kDcsWord = "DTCS";
@@ -164,74 +170,101 @@ std::string ReadSide(std::string_view kind, const ListRow& row, ListColumn toneC
   if (kind == kCtcssWord) {
     const std::string& text = row[toneColumn];
     side = {kCtcss, static_cast<Int16>(CtcssEntryOf(text))};
-    if (side.tone == 0)
-      return std::string(kListColumnNames[toneColumn]) + ": " + Quoted(text) +
-             " is no CTCSS tone of the radio";
+    if (side.tone == 0) return Refusal(toneColumn, Quoted(text) + " is no CTCSS tone of the radio");
     return {};
   }
   const std::string& text = row[dcsColumn];
   side = {polarity == 'R' ? kDcsInvert : kDcsNonInvert, static_cast<Int16>(DcsEntryOf(text))};
-  if (side.tone == 0)
-    return std::string(kListColumnNames[dcsColumn]) + ": " + Quoted(text) +
-           " is no DCS code of the radio";
+  if (side.tone == 0) return Refusal(dcsColumn, Quoted(text) + " is no DCS code of the radio");
   return {};
+}
+
+// Whether Tone asks for a DCS code on either side; DtcsPolarity counts only then.
+bool UsesDcs(const ListRow& row) {
+  const std::string_view tone = Trimmed(row[kToneColumn]);
+  return tone == kDcsWord || (tone == "Cross" && Trimmed(row[kCrossModeColumn]).find(kDcsWord) !=
+                                                     std::string_view::npos);
+}
+
+// DtcsPolarity in upper case, "NN" when empty: the letters of transmit and receive.
+std::string PolarityLetters(const ListRow& row) {
+  std::string polarity(Trimmed(row[kDtcsPolarityColumn]));
+  for (char& c : polarity) c = c == 'n' ? 'N' : c == 'r' ? 'R' : c;
+  if (polarity.empty()) polarity = "NN";
+  return polarity;
+}
+
+// What the Tone column asks of each side: its kind ("" for none) and the columns it reads.
+struct ToneKinds {
+  std::string_view tx;
+  std::string_view rx;
+  ListColumn txCtcss = kRToneFreqColumn;
+  ListColumn rxCtcss = kCToneFreqColumn;
+  ListColumn rxDcs = kRxDtcsCodeColumn;
+};
+
+struct ToneWord {
+  std::string_view word;
+  ToneKinds kinds;
+};
+
+// The Tone words but Cross, whose kinds come from CrossMode.
+constexpr ToneWord kToneWords[] = {
+    {"", {}},
+    {kCtcssWord, {kCtcssWord, ""}},
+    {"TSQL", {kCtcssWord, kCtcssWord, kCToneFreqColumn}},
+    {kDcsWord, {kDcsWord, kDcsWord, kRToneFreqColumn, kCToneFreqColumn, kDtcsCodeColumn}},
+};
+
+bool IsToneKind(std::string_view kind) {
+  return kind.empty() || kind == kCtcssWord || kind == kDcsWord;
+}
+
+// CrossMode "Tone->DTCS": the kinds of transmit and receive; the refusal or "".
+std::string ReadCrossMode(const ListRow& row, ToneKinds& kinds) {
+  const std::string_view cross = Trimmed(row[kCrossModeColumn]);
+  const auto arrow = cross.find("->");
+  if (arrow != std::string_view::npos) {
+    kinds.tx = cross.substr(0, arrow);
+    kinds.rx = cross.substr(arrow + 2);
+  }
+  if (arrow == std::string_view::npos || !IsToneKind(kinds.tx) || !IsToneKind(kinds.rx) ||
+      (kinds.tx.empty() && kinds.rx.empty()))
+    return Refusal(kCrossModeColumn, Quoted(row[kCrossModeColumn]) +
+                                         " is none of Tone->Tone, Tone->DTCS, DTCS->Tone, ->Tone, "
+                                         "->DTCS, DTCS->, DTCS->DTCS, Tone->");
+  return {};
+}
+
+// The kinds the Tone column asks for; the refusal or "".
+std::string ReadToneKinds(const ListRow& row, ToneKinds& kinds) {
+  const std::string_view tone = Trimmed(row[kToneColumn]);
+  if (tone == "Cross") return ReadCrossMode(row, kinds);
+  for (const ToneWord& word : kToneWords) {
+    if (tone == word.word) {
+      kinds = word.kinds;
+      return {};
+    }
+  }
+  return Refusal(kToneColumn,
+                 Quoted(row[kToneColumn]) + " is none of \"\", Tone, TSQL, DTCS, Cross");
 }
 
 Tones ReadTones(const ListRow& row) {
   Tones tones;
-  const std::string_view tone = Trimmed(row[kToneColumn]);
-  std::string polarity(Trimmed(row[kDtcsPolarityColumn]));
-  for (char& c : polarity) c = c == 'n' ? 'N' : c == 'r' ? 'R' : c;
-  if (polarity.empty()) polarity = "NN";
-  const bool dcsUsed =
-      tone == kDcsWord ||
-      (tone == "Cross" && Trimmed(row[kCrossModeColumn]).find(kDcsWord) != std::string_view::npos);
-  if (dcsUsed && (polarity.size() != 2 || polarity.find_first_not_of("NR") != std::string::npos)) {
-    tones.problem = "DtcsPolarity: " + Quoted(row[kDtcsPolarityColumn]) +
-                    " is not two letters N or R (transmit, receive)";
-    return tones;
-  }
-  const char txPolarity = dcsUsed ? polarity[0] : 'N';
-  const char rxPolarity = dcsUsed ? polarity[1] : 'N';
-  std::string_view txKind;
-  std::string_view rxKind;
-  ListColumn txCtcss = kRToneFreqColumn;
-  ListColumn rxCtcss = kCToneFreqColumn;
-  ListColumn rxDcs = kRxDtcsCodeColumn;
-  if (tone.empty()) {
-  } else if (tone == kCtcssWord) {
-    txKind = kCtcssWord;
-  } else if (tone == "TSQL") {
-    txKind = rxKind = kCtcssWord;
-    txCtcss = kCToneFreqColumn;
-  } else if (tone == kDcsWord) {
-    txKind = rxKind = kDcsWord;
-    rxDcs = kDtcsCodeColumn;
-  } else if (tone == "Cross") {
-    const std::string_view cross = Trimmed(row[kCrossModeColumn]);
-    const auto arrow = cross.find("->");
-    if (arrow != std::string_view::npos) {
-      txKind = cross.substr(0, arrow);
-      rxKind = cross.substr(arrow + 2);
-    }
-    const auto known = [](std::string_view kind) {
-      return kind.empty() || kind == kCtcssWord || kind == kDcsWord;
-    };
-    if (arrow == std::string_view::npos || !known(txKind) || !known(rxKind) ||
-        (txKind.empty() && rxKind.empty())) {
-      tones.problem = "CrossMode: " + Quoted(row[kCrossModeColumn]) +
-                      " is none of Tone->Tone, Tone->DTCS, DTCS->Tone, ->Tone, ->DTCS, "
-                      "DTCS->, DTCS->DTCS, Tone->";
-      return tones;
-    }
-  } else {
+  const std::string polarity = UsesDcs(row) ? PolarityLetters(row) : "NN";
+  if (polarity.size() != 2 || polarity.find_first_not_of("NR") != std::string::npos) {
     tones.problem =
-        "Tone: " + Quoted(row[kToneColumn]) + " is none of \"\", Tone, TSQL, DTCS, Cross";
+        Refusal(kDtcsPolarityColumn, Quoted(row[kDtcsPolarityColumn]) +
+                                         " is not two letters N or R (transmit, receive)");
     return tones;
   }
-  tones.problem = ReadSide(txKind, row, txCtcss, kDtcsCodeColumn, txPolarity, tones.tx);
+  ToneKinds kinds;
+  tones.problem = ReadToneKinds(row, kinds);
   if (tones.problem.empty())
-    tones.problem = ReadSide(rxKind, row, rxCtcss, rxDcs, rxPolarity, tones.rx);
+    tones.problem = ReadSide(kinds.tx, row, kinds.txCtcss, kDtcsCodeColumn, polarity[0], tones.tx);
+  if (tones.problem.empty())
+    tones.problem = ReadSide(kinds.rx, row, kinds.rxCtcss, kinds.rxDcs, polarity[1], tones.rx);
   return tones;
 }
 
@@ -253,24 +286,112 @@ std::optional<int> NumberAfter(std::string_view word, char letter) {
   return SmallNumber(word.substr(1));
 }
 
+// The words of the Comment form that each set one setting to one value, in the order
+// CommentText writes them.
+struct SettingWord {
+  std::string_view word;
+  Int16 CommentForm::*setting;
+  Int16 value;
+};
+
+constexpr SettingWord kSettingWords[] = {
+    {"LockOut=Busy", &CommentForm::lockOut, kBusyLockOut},
+    {"LockOut=ToneBusy", &CommentForm::lockOut, kToneBusyLockOut},
+    {"Priority=1", &CommentForm::priority, kPriority1},
+    {"Priority=2", &CommentForm::priority, kPriority2},
+    {"TXTimer", &CommentForm::txTimer, kOn},
+    {"TXInhibit", &CommentForm::txInhibitTimer, kOn},
+    {"ANI", &CommentForm::aniEmergency, kAni},
+};
+
+// The keys of those words, and what a value they do not have is refused as.
+struct KeyRefusal {
+  std::string_view key;
+  std::string_view refusal;
+};
+
+constexpr KeyRefusal kKeyRefusals[] = {
+    {"LockOut", " is neither LockOut=Busy nor LockOut=ToneBusy"},
+    {"Priority", " is neither Priority=1 nor Priority=2"},
+};
+
+std::string GroupSizesText(const std::vector<int>& sizes) {
+  std::string text;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    if (i > 0) text += "/";
+    text += std::to_string(sizes[i]);
+  }
+  return text;
+}
+
+// Groups=12/12/24, sizes what follows "=": the refusal or "".
+std::string ReadGroupSizes(std::string_view word, std::string_view sizes, CommentForm& form) {
+  form.groupSizes.clear();
+  std::size_t from = 0;
+  while (from <= sizes.size()) {
+    const auto slash = std::min(sizes.find('/', from), sizes.size());
+    const auto size = SmallNumber(sizes.substr(from, slash - from));
+    if (!size || *size < 1 || *size > 99 || form.groupSizes.size() == kGroupMax)
+      return std::string(word) + " is not the channel counts of 1 to 9 groups (12/12/24)";
+    form.groupSizes.push_back(*size);
+    from = slash + 1;
+  }
+  return {};
+}
+
+// The next blank-separated word of the comment from at, and at past it; "" at the end.
+std::string_view NextWord(std::string_view comment, std::size_t& at) {
+  at = comment.find_first_not_of(' ', at);
+  if (at == std::string_view::npos) {
+    at = comment.size();
+    return {};
+  }
+  const auto end = std::min(comment.find(' ', at), comment.size());
+  const std::string_view word = comment.substr(at, end - at);
+  at = end;
+  return word;
+}
+
+// A word after G and C but Emergency=: the refusal or "".
+std::string ReadWord(std::string_view word, CommentForm& form) {
+  for (const SettingWord& known : kSettingWords) {
+    if (IsWord(word, known.word)) {
+      form.*known.setting = known.value;
+      return {};
+    }
+  }
+  if (const auto sizes = ValueOf(word, "Groups")) return ReadGroupSizes(word, *sizes, form);
+  for (const KeyRefusal& key : kKeyRefusals) {
+    if (ValueOf(word, key.key)) return std::string(word) + std::string(key.refusal);
+  }
+  if (IsWord(word, "EmergencyChannel")) {
+    form.emergencyChannel = true;
+    return {};
+  }
+  return Quoted(word) + " is no word of the Comment form";
+}
+
+// The group and channel of the form: the refusal of one out of range, the channel's
+// first, or "".
+std::string PlaceProblem(const CommentForm& form) {
+  if (form.channel < 1 || form.channel > 99)
+    return "there is no channel C" + std::to_string(form.channel) + " (C1 to C99)";
+  if (form.group < 1 || form.group > kGroupMax)
+    return "there is no group G" + std::to_string(form.group) + " (G1 to G9)";
+  return {};
+}
+
 }  // namespace
 
 std::string CommentText(const CommentForm& form) {
   std::string text = "G" + std::to_string(form.group) + " C" + std::to_string(form.channel);
-  if (!form.groupSizes.empty()) {
-    text += " Groups=";
-    for (std::size_t i = 0; i < form.groupSizes.size(); ++i) {
-      if (i > 0) text += "/";
-      text += std::to_string(form.groupSizes[i]);
-    }
+  if (!form.groupSizes.empty()) text += " Groups=" + GroupSizesText(form.groupSizes);
+  // A lock-out beyond the last of its list is written as the last, ToneBusy.
+  CommentForm written = form;
+  written.lockOut = std::min(form.lockOut, kToneBusyLockOut);
+  for (const SettingWord& known : kSettingWords) {
+    if (written.*known.setting == known.value) text += " " + std::string(known.word);
   }
-  if (form.lockOut == kBusyLockOut) text += " LockOut=Busy";
-  if (form.lockOut >= kToneBusyLockOut) text += " LockOut=ToneBusy";
-  if (form.priority == kPriority1) text += " Priority=1";
-  if (form.priority == kPriority2) text += " Priority=2";
-  if (form.txTimer == kOn) text += " TXTimer";
-  if (form.txInhibitTimer == kOn) text += " TXInhibit";
-  if (form.aniEmergency == kAni) text += " ANI";
   if (form.aniEmergency == kEmergency) {
     text += " Emergency=" + form.emergencyCode;
   } else if (form.emergencyChannel) {
@@ -283,106 +404,64 @@ CommentRead ReadComment(std::string_view comment) {
   CommentRead read;
   CommentForm& form = read.form;
   std::size_t at = 0;
-  const auto nextWord = [&]() -> std::string_view {
-    at = comment.find_first_not_of(' ', at);
-    if (at == std::string_view::npos) {
-      at = comment.size();
-      return {};
-    }
-    const auto end = std::min(comment.find(' ', at), comment.size());
-    const std::string_view word = comment.substr(at, end - at);
-    at = end;
-    return word;
-  };
-  const auto group = NumberAfter(nextWord(), 'G');
-  const auto channel = NumberAfter(nextWord(), 'C');
+  const auto group = NumberAfter(NextWord(comment, at), 'G');
+  const auto channel = NumberAfter(NextWord(comment, at), 'C');
   if (!group || !channel) return read;
   form.group = *group;
   form.channel = *channel;
-  if (form.group < 1 || form.group > kGroupMax)
-    read.problem = "there is no group G" + std::to_string(form.group) + " (G1 to G9)";
-  if (form.channel < 1 || form.channel > 99)
-    read.problem = "there is no channel C" + std::to_string(form.channel) + " (C1 to C99)";
+  read.problem = PlaceProblem(form);
   while (read.problem.empty()) {
-    const std::size_t wordAt = comment.find_first_not_of(' ', at);
-    const std::string_view word = nextWord();
+    const std::string_view word = NextWord(comment, at);
     if (word.empty()) break;
-    if (const auto sizes = ValueOf(word, "Groups")) {
-      form.groupSizes.clear();
-      std::size_t from = 0;
-      while (from <= sizes->size()) {
-        const auto slash = std::min(sizes->find('/', from), sizes->size());
-        const auto size = SmallNumber(sizes->substr(from, slash - from));
-        if (!size || *size < 1 || *size > 99 || form.groupSizes.size() == kGroupMax) {
-          read.problem =
-              std::string(word) + " is not the channel counts of 1 to 9 groups (12/12/24)";
-          break;
-        }
-        form.groupSizes.push_back(*size);
-        from = slash + 1;
-      }
-    } else if (const auto lockOut = ValueOf(word, "LockOut")) {
-      if (IsWord(*lockOut, "Busy")) {
-        form.lockOut = kBusyLockOut;
-      } else if (IsWord(*lockOut, "ToneBusy")) {
-        form.lockOut = kToneBusyLockOut;
-      } else {
-        read.problem = std::string(word) + " is neither LockOut=Busy nor LockOut=ToneBusy";
-      }
-    } else if (const auto priority = ValueOf(word, "Priority")) {
-      if (*priority == "1") {
-        form.priority = kPriority1;
-      } else if (*priority == "2") {
-        form.priority = kPriority2;
-      } else {
-        read.problem = std::string(word) + " is neither Priority=1 nor Priority=2";
-      }
-    } else if (IsWord(word, "TXTimer")) {
-      form.txTimer = kOn;
-    } else if (IsWord(word, "TXInhibit")) {
-      form.txInhibitTimer = kOn;
-    } else if (IsWord(word, "ANI")) {
-      form.aniEmergency = kAni;
-    } else if (IsWord(word, "EmergencyChannel")) {
-      form.emergencyChannel = true;
-    } else if (ValueOf(word, "Emergency")) {
+    if (const auto code = ValueOf(word, "Emergency")) {
       // The code runs to the end of the Comment, blanks and all.
       form.emergencyChannel = true;
       form.aniEmergency = kEmergency;
-      form.emergencyCode = TrailingBlanksRemoved(comment.substr(wordAt + 10));
+      form.emergencyCode = TrailingBlanksRemoved(comment.substr(at - code->size()));
       break;
-    } else {
-      read.problem = Quoted(word) + " is no word of the Comment form";
     }
+    read.problem = ReadWord(word, form);
   }
   return read;
 }
 
-ListRow RowOfChannel(const ProgrammingData& data, int group, int channel, double referenceStep,
-                     bool withGroups) {
-  const int record = RecordOf(data.layout, group, channel);
-  const ChannelRecord& r = data.channel[record];
-  ListRow row;
-  row[kLocationColumn] = std::to_string(record);
-  row[kNameColumn] = TrailingBlanksRemoved(r.alphabet.str());
+namespace {
+
+// Frequency, Duplex and Offset.
+void WriteFrequencies(const ChannelRecord& r, ListRow& row) {
   const long long rx = HzOfMhz(r.rxFrequency);
   const long long tx = HzOfMhz(r.txFrequency);
   row[kFrequencyColumn] = MhzText(rx);
   row[kDuplexColumn] = tx == rx ? "" : r.txFrequency == 0.0 ? "off" : tx > rx ? "+" : "-";
   row[kOffsetColumn] = MhzText(tx == rx || r.txFrequency == 0.0 ? 0 : std::llabs(tx - rx));
+}
 
+std::string_view ToneKindOf(int toneType) {
+  return toneType == kCtcss ? kCtcssWord : IsDcs(toneType) ? kDcsWord : "";
+}
+
+// Cross: CrossMode and the column of each side's tone.
+void WriteCrossTones(const ChannelRecord& r, ListRow& row) {
+  row[kToneColumn] = "Cross";
+  row[kCrossModeColumn] =
+      std::string(ToneKindOf(r.txToneType)) + "->" + std::string(ToneKindOf(r.rxToneType));
+  if (r.txToneType == kCtcss) row[kRToneFreqColumn] = CtcssText(r.txTone);
+  if (IsDcs(r.txToneType)) row[kDtcsCodeColumn] = DcsText(r.txTone);
+  if (r.rxToneType == kCtcss) row[kCToneFreqColumn] = CtcssText(r.rxTone);
+  if (IsDcs(r.rxToneType)) row[kRxDtcsCodeColumn] = DcsText(r.rxTone);
+}
+
+// Tone and the columns it reads; the others say an unused tone.
+void WriteTones(const ChannelRecord& r, ListRow& row) {
   row[kRToneFreqColumn] = row[kCToneFreqColumn] = kUnusedCtcss;
   row[kDtcsCodeColumn] = row[kRxDtcsCodeColumn] = kUnusedDcs;
   row[kCrossModeColumn] = kUnusedCrossMode;
   const int txType = r.txToneType;
   const int rxType = r.rxToneType;
   row[kDtcsPolarityColumn] = {txType == kDcsInvert ? 'R' : 'N', rxType == kDcsInvert ? 'R' : 'N'};
-  const auto kind = [](int type) -> std::string_view {
-    return type == kCtcss ? kCtcssWord : IsDcs(type) ? kDcsWord : "";
-  };
-  if (kind(txType).empty() && kind(rxType).empty()) {
+  if (ToneKindOf(txType).empty() && ToneKindOf(rxType).empty()) {
     row[kToneColumn] = "";
-  } else if (txType == kCtcss && kind(rxType).empty()) {
+  } else if (txType == kCtcss && ToneKindOf(rxType).empty()) {
     row[kToneColumn] = "Tone";
     row[kRToneFreqColumn] = CtcssText(r.txTone);
   } else if (txType == kCtcss && rxType == kCtcss && r.txTone == r.rxTone) {
@@ -392,22 +471,21 @@ ListRow RowOfChannel(const ProgrammingData& data, int group, int channel, double
     row[kToneColumn] = "DTCS";
     row[kDtcsCodeColumn] = DcsText(r.txTone);
   } else {
-    row[kToneColumn] = "Cross";
-    row[kCrossModeColumn] = std::string(kind(txType)) + "->" + std::string(kind(rxType));
-    if (txType == kCtcss) row[kRToneFreqColumn] = CtcssText(r.txTone);
-    if (IsDcs(txType)) row[kDtcsCodeColumn] = DcsText(r.txTone);
-    if (rxType == kCtcss) row[kCToneFreqColumn] = CtcssText(r.rxTone);
-    if (IsDcs(rxType)) row[kRxDtcsCodeColumn] = DcsText(r.rxTone);
+    WriteCrossTones(r, row);
   }
+}
 
-  row[kModeColumn] = "FM";
-  if (referenceStep > 0) {
-    char step[16];
-    std::snprintf(step, sizeof step, "%.2f", referenceStep);
-    row[kTStepColumn] = step;
-  }
-  row[kPowerColumn] = PowerText(data.radioModel, r.lowPower);
+// The reference step in kHz ("6.25"), "" for none.
+std::string StepText(double referenceStep) {
+  char step[16] = "";
+  if (referenceStep > 0) std::snprintf(step, sizeof step, "%.2f", referenceStep);
+  return step;
+}
 
+// The Comment form of channel of group, which is record.
+CommentForm FormOfChannel(const ProgrammingData& data, int group, int channel, int record,
+                          bool withGroups) {
+  const ChannelRecord& r = data.channel[record];
   CommentForm form;
   form.group = group;
   form.channel = channel;
@@ -424,7 +502,24 @@ ListRow RowOfChannel(const ProgrammingData& data, int group, int channel, double
   if (r.aniEmergency == kEmergency && !form.emergencyChannel) form.aniEmergency = kOff;
   if (form.aniEmergency == kEmergency)
     form.emergencyCode = TrailingBlanksRemoved(r.emergencyCode.str());
-  row[kCommentColumn] = CommentText(form);
+  return form;
+}
+
+}  // namespace
+
+ListRow RowOfChannel(const ProgrammingData& data, int group, int channel, double referenceStep,
+                     bool withGroups) {
+  const int record = RecordOf(data.layout, group, channel);
+  const ChannelRecord& r = data.channel[record];
+  ListRow row;
+  row[kLocationColumn] = std::to_string(record);
+  row[kNameColumn] = TrailingBlanksRemoved(r.alphabet.str());
+  WriteFrequencies(r, row);
+  WriteTones(r, row);
+  row[kModeColumn] = "FM";
+  row[kTStepColumn] = StepText(referenceStep);
+  row[kPowerColumn] = PowerText(data.radioModel, r.lowPower);
+  row[kCommentColumn] = CommentText(FormOfChannel(data, group, channel, record, withGroups));
   return row;
 }
 
@@ -454,58 +549,66 @@ int BandOfFrequency(long long hz) {
   return 0;
 }
 
-RowChannel ChannelOfRow(const ListRow& row, const CommentForm& form, const ProgrammingData& data) {
-  RowChannel out;
-  WorkingChannel& w = out.channel;
-  const auto refuse = [&](ListColumn column, const std::string& reason) {
-    out.problem = std::string(kListColumnNames[column]) + ": " + reason;
-    return out;
-  };
+namespace {
+
+constexpr char kOnNoStep[] = " lies on no channel step (2.5, 5, 6.25, 12.5 or 25 kHz)";
+
+// Duplex and Offset: tx the transmit frequency in Hz, 0 for none; the refusal or "".
+std::string ReadTxFrequency(const ListRow& row, long long rx, long long& tx) {
+  const std::string_view duplex = Trimmed(row[kDuplexColumn]);
+  tx = rx;
+  if (duplex.empty()) return {};
+  if (duplex == "off") {
+    tx = 0;
+    return {};
+  }
+  if (duplex != "+" && duplex != "-" && duplex != "split")
+    return Refusal(kDuplexColumn,
+                   Quoted(row[kDuplexColumn]) + " is none of \"\", +, -, split, off");
+  const std::string& offsetText = row[kOffsetColumn];
+  const auto offset = FrequencyHz(offsetText);
+  if (!offset || (duplex == "split" && *offset == 0))
+    return Refusal(kOffsetColumn, Quoted(offsetText) + " is no frequency in MHz");
+  tx = duplex == "+" ? rx + *offset : duplex == "-" ? rx - *offset : *offset;
+  if (tx <= 0) return Refusal(kOffsetColumn, offsetText + " puts the TX frequency below 0 MHz");
+  if (!OnSomeStep(tx)) return Refusal(kOffsetColumn, "the TX frequency " + MhzText(tx) + kOnNoStep);
+  return {};
+}
+
+// Frequency, Duplex and Offset; tx the transmit frequency in Hz, 0 for none.
+std::string ReadFrequencies(const ListRow& row, WorkingChannel& w, long long& tx) {
   const std::string& frequency = row[kFrequencyColumn];
   const auto rx = FrequencyHz(frequency);
   if (!rx || *rx == 0)
-    return refuse(kFrequencyColumn, Quoted(frequency) + " is no frequency in MHz");
-  if (!OnSomeStep(*rx))
-    return refuse(kFrequencyColumn,
-                  frequency + " lies on no channel step (2.5, 5, 6.25, 12.5 or 25 kHz)");
-
-  const std::string_view duplex = Trimmed(row[kDuplexColumn]);
-  const std::string& offsetText = row[kOffsetColumn];
-  long long tx = *rx;
-  if (duplex == "+" || duplex == "-" || duplex == "split") {
-    const auto offset = FrequencyHz(offsetText);
-    if (!offset || (duplex == "split" && *offset == 0))
-      return refuse(kOffsetColumn, Quoted(offsetText) + " is no frequency in MHz");
-    tx = duplex == "+" ? *rx + *offset : duplex == "-" ? *rx - *offset : *offset;
-    if (tx <= 0) return refuse(kOffsetColumn, offsetText + " puts the TX frequency below 0 MHz");
-    if (!OnSomeStep(tx))
-      return refuse(kOffsetColumn, "the TX frequency " + MhzText(tx) +
-                                       " lies on no channel step (2.5, 5, 6.25, 12.5 or 25 kHz)");
-  } else if (duplex == "off") {
-    tx = 0;
-  } else if (!duplex.empty()) {
-    return refuse(kDuplexColumn, Quoted(row[kDuplexColumn]) + " is none of \"\", +, -, split, off");
-  }
+    return Refusal(kFrequencyColumn, Quoted(frequency) + " is no frequency in MHz");
+  if (!OnSomeStep(*rx)) return Refusal(kFrequencyColumn, frequency + kOnNoStep);
+  if (std::string problem = ReadTxFrequency(row, *rx, tx); !problem.empty()) return problem;
   w.rxFrequency = MhzText(*rx);
   w.txFrequency = tx == 0 ? "0.0" : MhzText(tx);
+  return {};
+}
 
+// Tone and its columns; a channel that does not transmit has no transmit tone.
+std::string ReadToneColumns(const ListRow& row, bool transmits, WorkingChannel& w) {
   const Tones tones = ReadTones(row);
-  if (!tones.problem.empty()) {
-    out.problem = tones.problem;
-    return out;
-  }
+  if (!tones.problem.empty()) return tones.problem;
   w.rxToneType = tones.rx.type;
   w.rxTone = tones.rx.tone;
-  // A channel that does not transmit has no transmit tone.
-  if (tx != 0) {
+  if (transmits) {
     w.txToneType = tones.tx.type;
     w.txTone = tones.tx.tone;
   }
+  return {};
+}
 
+std::string ModeProblem(const ListRow& row) {
   const std::string_view mode = Trimmed(row[kModeColumn]);
-  if (!mode.empty() && mode != "FM" && mode != "NFM")
-    return refuse(kModeColumn, Quoted(row[kModeColumn]) + " is neither FM nor NFM");
+  if (mode.empty() || mode == "FM" || mode == "NFM") return {};
+  return Refusal(kModeColumn, Quoted(row[kModeColumn]) + " is neither FM nor NFM");
+}
 
+// Name in capitals, cut to the alphabet's length with a note.
+std::string ReadName(const ListRow& row, WorkingChannel& w, std::vector<std::string>& notes) {
   std::string name = TrailingBlanksRemoved(row[kNameColumn]);
   for (char& c : name) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -513,31 +616,40 @@ RowChannel ChannelOfRow(const ListRow& row, const CommentForm& form, const Progr
   constexpr std::size_t kNameLength = AlphabetText::size() - 1;
   if (name.size() > kNameLength) {
     const std::string kept = TrailingBlanksRemoved(name.substr(0, kNameLength));
-    out.notes.push_back("name " + row[kNameColumn] + " kept as " + kept);
+    notes.push_back("name " + row[kNameColumn] + " kept as " + kept);
     name = kept;
   }
   if (const int bad = AlphabetHasBadChar(name); bad != 0)
-    return refuse(kNameColumn, Quoted(row[kNameColumn]) + " holds " +
-                                   Quoted(name.substr(bad - 1, 1)) +
-                                   ", which the alphabet refuses (0-9, A-Z, *, #)");
+    return Refusal(kNameColumn, Quoted(row[kNameColumn]) + " holds " +
+                                    Quoted(name.substr(bad - 1, 1)) +
+                                    ", which the alphabet refuses (0-9, A-Z, *, #)");
   w.alphabet = name.empty() ? " " : name;
+  return {};
+}
 
+// Power High or Low; Low with a note on a model without low power.
+std::string ReadPower(const ListRow& row, int radioModel, WorkingChannel& w,
+                      std::vector<std::string>& notes) {
   const std::string_view power = Trimmed(row[kPowerColumn]);
   if (IsWord(power, "Low")) {
-    if (ModelHasLowPower(data.radioModel)) {
+    if (ModelHasLowPower(radioModel)) {
       w.lowPower = kOn;
     } else {
-      out.notes.push_back(std::string("Power Low not kept: the ") + ModelName(data.radioModel) +
-                          " has no TX low power");
+      notes.push_back(std::string("Power Low not kept: the ") + ModelName(radioModel) +
+                      " has no TX low power");
     }
   } else if (!power.empty() && !IsWord(power, "High")) {
-    return refuse(kPowerColumn, Quoted(row[kPowerColumn]) + " is neither High nor Low");
+    return Refusal(kPowerColumn, Quoted(row[kPowerColumn]) + " is neither High nor Low");
   }
+  return {};
+}
 
+// The settings of the Comment form.
+std::string ReadFormSettings(const CommentForm& form, WorkingChannel& w) {
   constexpr std::size_t kEmergencyCodeLength = EmergencyCodeText::size() - 1;
   if (form.emergencyCode.size() > kEmergencyCodeLength)
-    return refuse(kCommentColumn, "the emergency code " + form.emergencyCode + " is longer than " +
-                                      std::to_string(kEmergencyCodeLength) + " characters");
+    return Refusal(kCommentColumn, "the emergency code " + form.emergencyCode + " is longer than " +
+                                       std::to_string(kEmergencyCodeLength) + " characters");
   w.lockOut = form.lockOut;
   w.priority = form.priority;
   w.txTimer = form.txTimer;
@@ -545,10 +657,31 @@ RowChannel ChannelOfRow(const ListRow& row, const CommentForm& form, const Progr
   w.aniEmergency = form.aniEmergency;
   w.emergencyChannel = form.emergencyChannel ? kYes : kNo;
   w.emergencyCode = form.emergencyCode.empty() ? " " : form.emergencyCode;
+  return {};
+}
 
+// The editor's checks, in the column of the setting they refuse.
+std::string EditorProblem(const WorkingChannel& w, const ProgrammingData& data) {
   const ChannelCheck check = ValidateChannel(w, data);
-  if (check.setting != 0)
-    return refuse(ColumnOfSetting(check.setting), AlertAsLine(check.alert.text));
+  if (check.setting == 0) return {};
+  return Refusal(ColumnOfSetting(check.setting), AlertAsLine(check.alert.text));
+}
+
+}  // namespace
+
+// Each step reads its columns into the channel and gives the refusal or ""; the first
+// refusal ends the row.
+RowChannel ChannelOfRow(const ListRow& row, const CommentForm& form, const ProgrammingData& data) {
+  RowChannel out;
+  WorkingChannel& w = out.channel;
+  long long tx = 0;
+  out.problem = ReadFrequencies(row, w, tx);
+  if (out.problem.empty()) out.problem = ReadToneColumns(row, tx != 0, w);
+  if (out.problem.empty()) out.problem = ModeProblem(row);
+  if (out.problem.empty()) out.problem = ReadName(row, w, out.notes);
+  if (out.problem.empty()) out.problem = ReadPower(row, data.radioModel, w, out.notes);
+  if (out.problem.empty()) out.problem = ReadFormSettings(form, w);
+  if (out.problem.empty()) out.problem = EditorProblem(w, data);
   return out;
 }
 
