@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -31,41 +32,56 @@ constexpr long kDrainPollNs = 5000000;
 constexpr std::size_t kReadChunk = 256;
 
 // The devices open now, with their own settings: a program that ends while one is open
-// (a stop signal ends it from wherever it waits) gives them back on its way out.
+// (a stop signal ends it from wherever it waits) gives them back on its way out. The
+// ports of a fleet are opened and closed from several threads at once, and a signal
+// handler reads the table, so it is a fixed table of slots whose descriptors are atomic:
+// a slot is taken by setting its descriptor from kFree to kTaking, filled, then given
+// the descriptor; it is freed by setting kFree again.
+constexpr int kFree = -1;
+constexpr int kTaking = -2;
+constexpr std::size_t kRememberedDevices = 128;
+
 struct OpenDevice {
-  int fd;
-  termios saved;
+  std::atomic<int> fd{kFree};
+  termios saved{};
 };
-// Never destroyed, so that it is still there when the exit handler runs.
-std::vector<OpenDevice>& OpenDevices() {
-  static auto* devices = new std::vector<OpenDevice>;
-  return *devices;
+OpenDevice openDevices[kRememberedDevices];
+
+// The settings given back to every device still open: tcsetattr and ioctl only, which a
+// signal handler may call.
+void GiveBack(bool flush) {
+  for (OpenDevice& d : openDevices) {
+    const int fd = d.fd.load();
+    if (fd < 0) continue;
+    if (flush) tcflush(fd, TCIOFLUSH);
+    tcsetattr(fd, TCSANOW, &d.saved);
+    ioctl(fd, TIOCNXCL);
+  }
 }
 
 void RestoreOpenDevices() {
-  for (const OpenDevice& d : OpenDevices()) {
-    tcflush(d.fd, TCIOFLUSH);
-    tcsetattr(d.fd, TCSANOW, &d.saved);
-    ioctl(d.fd, TIOCNXCL);
-  }
-  OpenDevices().clear();
+  GiveBack(true);
 }
 
-// Set once a device was remembered, so that a signal handler never makes the list.
-volatile sig_atomic_t anyRemembered = 0;
-
+// A device beyond the table's slots is not remembered: it is still given back when it
+// is closed, only not by a signal's handler.
 void Remember(int fd, const termios& saved) {
   static const bool atExit = std::atexit(RestoreOpenDevices) == 0;
   (void)atExit;
-  OpenDevices().push_back({fd, saved});
-  anyRemembered = 1;
+  for (OpenDevice& d : openDevices) {
+    int free = kFree;
+    if (!d.fd.compare_exchange_strong(free, kTaking)) continue;
+    d.saved = saved;
+    d.fd.store(fd);
+    return;
+  }
 }
 
 void Forget(int fd) {
-  std::vector<OpenDevice>& devices = OpenDevices();
-  devices.erase(std::remove_if(devices.begin(), devices.end(),
-                               [fd](const OpenDevice& d) { return d.fd == fd; }),
-                devices.end());
+  for (OpenDevice& d : openDevices) {
+    int held = fd;
+    if (d.fd.compare_exchange_strong(held, kFree)) return;
+  }
 }
 
 // Waits at most waitNs for the events; the events seen, 0 when none came, -1 on error.
@@ -129,11 +145,7 @@ void FillPermissionFacts(const std::string& path, DeviceOpenError& e) {
 }  // namespace
 
 void GiveBackOpenDevices() {
-  if (anyRemembered == 0) return;
-  for (const OpenDevice& d : OpenDevices()) {
-    tcsetattr(d.fd, TCSANOW, &d.saved);
-    ioctl(d.fd, TIOCNXCL);
-  }
+  GiveBack(false);
 }
 
 DeviceOpenError DeviceOpenErrorOf(int errnoValue, const std::string& path) {

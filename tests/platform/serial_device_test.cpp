@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "files/temp_directory.h"
 
@@ -120,6 +122,42 @@ TEST(SerialDevice, AProgramThatEndsWithTheDeviceOpenGivesItsSettingsBack) {
   ASSERT_EQ(status, 0);
   termios after{};
   tcgetattr(pty.own, &after);
+  EXPECT_EQ(after.c_cflag, before.c_cflag);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+}
+
+// The ports of a fleet are opened and closed from several threads at once; every one is
+// still given back when the program ends with some of them open.
+TEST(SerialDevice, DevicesOpenedAndClosedFromSeveralThreadsAtOnce) {
+  constexpr int kThreads = 8;
+  std::vector<std::unique_ptr<Pty>> ptys;
+  for (int i = 0; i < kThreads; ++i) ptys.push_back(std::make_unique<Pty>());
+  termios before{};
+  tcgetattr(ptys[0]->own, &before);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+      threads.emplace_back([&ptys, i] {
+        for (int n = 0; n < 100; ++n) {
+          DeviceOpenError error;
+          if (!SerialDevice::Open(ptys[i]->device, error)) std::_Exit(2);
+        }
+      });
+    }
+    for (std::thread& t : threads) t.join();
+    DeviceOpenError error;
+    static SerialDevice* kept = nullptr;  // left open: the program just ends
+    kept = SerialDevice::Open(ptys[0]->device, error).release();
+    std::exit(kept != nullptr ? 0 : 1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  termios after{};
+  tcgetattr(ptys[0]->own, &after);
   EXPECT_EQ(after.c_cflag, before.c_cflag);
   EXPECT_EQ(after.c_lflag, before.c_lflag);
 }
