@@ -41,6 +41,12 @@ SerialPorts NamedPorts(const CommandLine& line) {
   return named;
 }
 
+// The ports as start-up would find them, with the devices named.
+SerialPorts FoundPorts(const CommandLine& line) {
+  const SerialPorts named = NamedPorts(line);
+  return ProbePorts(named.com1Named, named.com2Named);
+}
+
 // The terminal of the program run while it runs.
 ui::TerminalBackend* runningTerminal = nullptr;
 
@@ -106,13 +112,12 @@ void PrepareTransfer() {
 }
 
 FleetRequest FleetRequestOf(const CommandLine& line) {
-  const SerialPorts named = NamedPorts(line);
   FleetRequest request;
   request.dataFile = line.File(0);
   request.ports = line.Values("--port");
   request.yes = line.Has("--yes");
   request.showRows = isatty(STDERR_FILENO) != 0;
-  request.found = ProbePorts(named.com1Named, named.com2Named);
+  request.found = FoundPorts(line);
   return request;
 }
 
@@ -128,9 +133,8 @@ int RunTransfer(const CommandLine& line) {
     return TransferStatus(
         FleetProgramCommand(FleetRequestOf(line), std::cin, std::cerr, TransferStopped));
   }
-  const SerialPorts named = NamedPorts(line);
   TransferRequest request;
-  request.ports = ProbePorts(named.com1Named, named.com2Named);
+  request.ports = FoundPorts(line);
   request.dataFile = line.File(0);
   request.port = line.Value("--port");
   request.yes = line.Has("--yes");
@@ -148,8 +152,7 @@ int RunVerify(const CommandLine& line) {
 }
 
 int RunPorts(const CommandLine& line) {
-  const SerialPorts named = NamedPorts(line);
-  return PortsCommand(ProbePorts(named.com1Named, named.com2Named), std::cout);
+  return PortsCommand(FoundPorts(line), std::cout);
 }
 
 int RunCheck(const CommandLine& line) {

@@ -30,14 +30,14 @@
 namespace veldaru {
 namespace {
 
+using testing::kProgramTickUs;
+using testing::kReadTickUs;
 using testing::RadioSim;
 using testing::SameSettings;
 
-constexpr int kReadTickUs = 2000;
 // Where the test must act before the radio's next step (its first byte comes 36 ticks
 // after the port opens; a pass takes about 1000 ticks): time enough on a busy machine.
 constexpr int kRaceTickUs = 5000;
-constexpr int kProgramTickUs = 200;
 
 // `veldaru ARGS` in a child process on a tick of tickUs, its standard error into a pipe
 // the test reads, or closed.

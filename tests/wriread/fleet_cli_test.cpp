@@ -24,13 +24,13 @@
 namespace veldaru {
 namespace {
 
+using testing::kProgramTickUs;
+using testing::kReadTickUs;
 using testing::RadioSim;
 using testing::SameSettings;
 using testing::SetFrequencies;
 using testing::StartUpData;
 
-constexpr int kProgramTickUs = 200;
-constexpr int kReadTickUs = 2000;
 constexpr int kRadios = 4;
 
 std::string ImageBytes(const RadioImage& image) {

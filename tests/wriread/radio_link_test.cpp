@@ -21,15 +21,12 @@ namespace veldaru {
 namespace {
 
 using testing::Describe;
+using testing::kProgramTickUs;
+using testing::kReadTickUs;
 using testing::RadioSim;
 using testing::SameSettings;
 using testing::SetFrequencies;
 using testing::StartUpData;
-
-// Programming on a tick of 0.2 ms (a byte every 20 us), reading on one of 2 ms, so that
-// a byte's time-out (101 ticks) is still long beside what a busy machine may hold up.
-constexpr int kProgramTickUs = 200;
-constexpr int kReadTickUs = 2000;
 
 ProgrammingData TwoChannels() {
   ProgrammingData data = StartUpData();

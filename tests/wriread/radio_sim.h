@@ -20,6 +20,12 @@ extern char** environ;
 
 namespace veldaru::testing {
 
+// The simulated radio's ticks in the link tests: programming on a tick of 0.2 ms (a byte
+// every 20 us), reading on one of 2 ms, so that a byte's time-out (101 ticks) is still
+// long beside what a busy machine may hold up.
+constexpr int kProgramTickUs = 200;
+constexpr int kReadTickUs = 2000;
+
 class RadioSim {
  public:
   explicit RadioSim(const std::vector<std::string>& options) {

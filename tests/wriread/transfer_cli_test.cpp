@@ -21,13 +21,12 @@
 namespace veldaru {
 namespace {
 
+using testing::kProgramTickUs;
+using testing::kReadTickUs;
 using testing::RadioSim;
 using testing::SameSettings;
 using testing::SetFrequencies;
 using testing::StartUpData;
-
-constexpr int kProgramTickUs = 200;
-constexpr int kReadTickUs = 2000;
 
 // Each test with its own directory for the data files and as the state directory, and
 // the transfers on a short tick.
