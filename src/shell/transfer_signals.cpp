@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -15,7 +16,10 @@ namespace veldaru {
 
 namespace {
 
-volatile std::sig_atomic_t stopSignal = 0;
+// Set by a handler, read by the transfer and by verify's reader threads: an atomic that
+// needs no lock is safe in both.
+std::atomic<int> stopSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 struct sigaction previousFatal[NSIG];
 
 void NoteStopSignal(int signal) {
@@ -30,7 +34,16 @@ void OnFatalSignal(int signal) {
   raise(signal);
 }
 
+// The handler the signal has now: SIG_DFL, SIG_IGN or somebody's own.
+void (*HandlerNow(int signal))(int) {
+  struct sigaction now;
+  return sigaction(signal, nullptr, &now) == 0 ? now.sa_handler : SIG_DFL;
+}
+
+// A signal ignored on purpose (nohup, a script's trap '' INT) is left ignored: the
+// transfer goes on as its caller asked.
 void Install(int signal, void (*handler)(int), struct sigaction* previous) {
+  if (HandlerNow(signal) == SIG_IGN) return;
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
   action.sa_handler = handler;
@@ -40,8 +53,7 @@ void Install(int signal, void (*handler)(int), struct sigaction* previous) {
 }
 
 bool HasDefaultAction(int signal) {
-  struct sigaction now;
-  return sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_DFL;
+  return HandlerNow(signal) == SIG_DFL;
 }
 
 }  // namespace
@@ -61,7 +73,7 @@ void StopTransfersOnSignals() {
 }
 
 int TransferStopSignal() {
-  return stopSignal;
+  return stopSignal.load();
 }
 
 void KeepStandardStreamsOpen() {

@@ -44,7 +44,7 @@ constexpr int kRaceTickUs = 5000;
 class CommandRun {
  public:
   CommandRun(const std::vector<std::string>& args, int tickUs, const std::string& stateDir,
-             bool closeErr = false) {
+             bool closeErr = false, int ignored = 0) {
     int err[2];
     if (pipe(err) != 0) return;
     pid_ = fork();
@@ -52,6 +52,7 @@ class CommandRun {
       setenv("XDG_STATE_HOME", stateDir.c_str(), 1);
       const rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
+      if (ignored != 0) signal(ignored, SIG_IGN);  // as nohup or a script's trap leaves it
       static SystemClock clock(tickUs * 1000);
       SetTransferClock(&clock);
       if (closeErr) {
@@ -154,6 +155,22 @@ TEST_F(TransferSignalsTest, EveryEndingSignalDuringAReadGivesThePortBack) {
     EXPECT_EQ(run.Wait(), 128 + signal);
     ExpectPortGivenBack(radio, before);
     EXPECT_FALSE(std::filesystem::exists(dir.Path("BACK.DAT")));
+  }
+}
+
+// A signal its caller ignores (nohup, a background job of a script) stays ignored: the
+// read goes on to its end.
+TEST_F(TransferSignalsTest, ASignalIgnoredByTheCallerStopsNothing) {
+  for (const int signal : {SIGHUP, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    RadioSim radio({"--monitor", "--tick-us", std::to_string(kReadTickUs)});
+    ASSERT_FALSE(radio.Device().empty());
+    std::filesystem::remove(dir.Path("BACK.DAT"));
+    CommandRun run(Read(radio), kReadTickUs, dir.Path("state"), false, signal);
+    ASSERT_EQ(run.NextLine(), Waiting(radio));
+    kill(run.pid(), signal);
+    EXPECT_EQ(run.Wait(), 0) << run.Rest();
+    EXPECT_TRUE(std::filesystem::exists(dir.Path("BACK.DAT")));
   }
 }
 
