@@ -227,7 +227,7 @@ void PutFrequencyField(ImageBlock& d, int at, double divided, double referenceSt
 // The step of a field: the common step, or in the 2.5 kHz mode 12600 / R of the field's
 // own reference word; 0 when there is none to divide by.
 double StepOfField(const ImageBlock& d, int at, double referenceStep) {
-  if (referenceStep != 2.5) return referenceStep;
+  if (!InTwoAndAHalfKhzMode(referenceStep)) return referenceStep;
   const int r = (d[at] * 256 + d[at + 1]) / 4;
   return r == 0 ? 0.0 : kReferenceOscillatorKhz / r;
 }
@@ -300,6 +300,7 @@ ImageBlock EncodeHeader(const ProgrammingData& data, double referenceStep) {
 
 double DecodeHeader(const ImageBlock& d, ProgrammingData& data) {
   CommonData& common = data.common;
+  const CommonData defaults;  // the settings of a timer that is off
   common.txScanClear = (d[kHeaderFlags] & kTxScanClearBit) ? kOn : kOff;
   common.dualWatchPause =
       (d[kHeaderFlags] & kPriorityPauseBit) ? kPriorityChannelPause : kBusyChannelPause;
@@ -310,9 +311,9 @@ double DecodeHeader(const ImageBlock& d, ProgrammingData& data) {
     common.batterySaveResumeTime = static_cast<Int16>(d[kBatteryResume] * 2);
   } else {
     common.batterySaveTimer = kOff;
-    common.batterySaveOnTime = 800;
-    common.batterySaveOffTime = 200;
-    common.batterySaveResumeTime = 6;
+    common.batterySaveOnTime = defaults.batterySaveOnTime;
+    common.batterySaveOffTime = defaults.batterySaveOffTime;
+    common.batterySaveResumeTime = defaults.batterySaveResumeTime;
   }
   if (d[kTimeOut] != 0) {
     common.timeOutTimer = kOn;
@@ -320,8 +321,8 @@ double DecodeHeader(const ImageBlock& d, ProgrammingData& data) {
     common.txInhibitTime = static_cast<Int16>(d[kInhibit] * 2);
   } else {
     common.timeOutTimer = kOff;
-    common.txTimeOutTime = 0.5;
-    common.txInhibitTime = 6;
+    common.txTimeOutTime = defaults.txTimeOutTime;
+    common.txInhibitTime = defaults.txInhibitTime;
   }
   common.scanResumeTime = d[kScanResume] / 10.0;
   common.priChDelayTime = d[kPriChDelay] / 10.0;
@@ -430,8 +431,12 @@ ImageBlock EncodeCodeLengths(const ProgrammingData& data) {
 
 void DecodeCodes(const RadioImage& image, ProgrammingData& data) {
   const ImageBlock lengths = BlockOfImage(image, kCodeLengthBlock);
-  data.common.aniCode = CodeText(BlockOfImage(image, kAniCodeBlock),
-                                 BlockOfImage(image, kAniCodeBlock + 1), lengths[kAniLengthAt]);
+  // Block 51 holds the ANI code's length also when the code itself was not sent (ANI
+  // timing off); then blocks 41 and 42 are empty and hold no digit.
+  const bool aniSent = (BlockOfImage(image, kDtmfBlock)[kCodeFlags] & kAniSentBit) != 0;
+  data.common.aniCode =
+      CodeText(BlockOfImage(image, kAniCodeBlock), BlockOfImage(image, kAniCodeBlock + 1),
+               aniSent ? lengths[kAniLengthAt] : 0);
   if (data.emergencyChannel == 0) return;
   ChannelRecord& channel = data.channel[data.emergencyChannel];
   channel.emergencyCode =
@@ -454,12 +459,13 @@ ImageBlock EncodeDtmf(const CommonData& common, bool aniFlag, bool emergencyFlag
 
 void DecodeDtmf(const ImageBlock& d, CommonData& common) {
   if (d[kFirstDelay] == 0) {
+    const CommonData defaults;
     common.dtmf = kOff;
-    common.autoPtt = kDisable;
-    common.firstDelay = 500;
-    common.toneOnTime = 160;
-    common.toneOffTime = 80;
-    common.aniTiming = kAniOff;
+    common.autoPtt = defaults.autoPtt;
+    common.firstDelay = defaults.firstDelay;
+    common.toneOnTime = defaults.toneOnTime;
+    common.toneOffTime = defaults.toneOffTime;
+    common.aniTiming = defaults.aniTiming;
     common.aniCode = "   ";
     return;
   }

@@ -224,6 +224,18 @@ TEST(ImageDecoder, CodesKeepTheirZeros) {
   }
 }
 
+// With ANI timing off the ANI code is not sent, though block 51 still holds its length:
+// the radio holds no digit of it, and none is made up.
+TEST(ImageDecoder, AnAniCodeNotSentReadsBackAsNoDigit) {
+  ProgrammingData data = FullData(kUhf, kZq118);
+  SetChannels(data, {{450.0125, 455.0125}});
+  data.common.dtmf = kOn;
+  data.common.aniTiming = kAniOff;
+  data.common.aniCode = "123";
+  const DecodedImage read = ReadBack(data, 6.25);
+  EXPECT_EQ(TrimBlanks(read.data.common.aniCode), "");
+}
+
 TEST(ImageDecoder, ReferenceStepFromTheHeaderWord) {
   const struct {
     int word;
