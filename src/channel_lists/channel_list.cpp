@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "programming/channel_rules.h"
 #include "programming/channel_table.h"
+#include "programming/radio_models.h"
 #include "wriread/data_check.h"
 
 namespace veldaru {
@@ -152,7 +153,7 @@ class Importer {
 
   static std::string BandSaid(const Entry& entry, int band) {
     return "row " + std::to_string(entry.row) + " (" + TrimBlanks(entry.fields[kFrequencyColumn]) +
-           " MHz) is " + (band == kUhf ? "UHF" : "VHF");
+           " MHz) is " + BandName(band);
   }
 
   bool PlaceRows() {
@@ -259,9 +260,7 @@ class Importer {
 
   void StoreRows() {
     ProgrammingData& data = result_.data;
-    ClearRecords(data, 1, kChannelRecords);
-    data.emergencyGroup = 0;
-    data.emergencyChannel = 0;
+    ResetAllChannels(data);
     std::map<std::pair<int, int>, const Entry*> priorityOf;  // group and priority
     const Entry* emergency = nullptr;
     for (Entry& entry : entries_) {

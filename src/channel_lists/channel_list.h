@@ -6,13 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "channel_lists/channel_row.h"
 #include "programming/programming_data.h"
 
 namespace veldaru {
-
-// The channel counts a group may have.
-constexpr int kFewestInGroup = 12;
-constexpr int kMostInGroup = 99;
 
 // The header line, then one row for each programmed channel in use, in group order.
 std::string ChannelListText(const ProgrammingData& data);

@@ -331,8 +331,11 @@ std::string ReadGroupSizes(std::string_view word, std::string_view sizes, Commen
   while (from <= sizes.size()) {
     const auto slash = std::min(sizes.find('/', from), sizes.size());
     const auto size = SmallNumber(sizes.substr(from, slash - from));
-    if (!size || *size < 1 || *size > 99 || form.groupSizes.size() == kGroupMax)
-      return std::string(word) + " is not the channel counts of 1 to 9 groups (12/12/24)";
+    if (!size || *size < kFewestInGroup || *size > kMostInGroup ||
+        form.groupSizes.size() == kGroupMax) {
+      return std::string(word) +
+             " is not the channel counts of 1 to 9 groups of 12 to 99 channels (12/12/24)";
+    }
     form.groupSizes.push_back(*size);
     from = slash + 1;
   }
@@ -374,7 +377,7 @@ std::string ReadWord(std::string_view word, CommentForm& form) {
 // The group and channel of the form: the refusal of one out of range, the channel's
 // first, or "".
 std::string PlaceProblem(const CommentForm& form) {
-  if (form.channel < 1 || form.channel > 99)
+  if (form.channel < 1 || form.channel > kMostInGroup)
     return "there is no channel C" + std::to_string(form.channel) + " (C1 to C99)";
   if (form.group < 1 || form.group > kGroupMax)
     return "there is no group G" + std::to_string(form.group) + " (G1 to G9)";

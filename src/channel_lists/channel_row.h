@@ -14,6 +14,10 @@
 
 namespace veldaru {
 
+// The channel counts a group may have.
+constexpr int kFewestInGroup = 12;
+constexpr int kMostInGroup = 99;
+
 // The columns, in the order export writes them.
 enum ListColumn {
   kLocationColumn,

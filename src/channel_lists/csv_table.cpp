@@ -105,6 +105,9 @@ CsvTable ReadCsvTable(std::string_view text) {
             ? "row " + std::to_string(reading.rowsSeen + 1) +
                   ": a quote out of place (a quoted field is not closed, or text follows it)"
             : std::string("cannot be read: ") + csv_strerror(error);
+  } else if (reading.table.rows.empty()) {
+    // Rows of empty fields only (",,", "\"\"") are no rows: there is not even a header.
+    reading.table.problem = "is empty";
   }
   csv_free(&parser);
   return reading.table;

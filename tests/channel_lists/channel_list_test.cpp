@@ -190,6 +190,7 @@ TEST(ChannelListImport, RefusesAWholeListOnOneLineAndGivesNoData) {
   const Case cases[] = {
       {"", "is empty"},
       {"\r\n\r\n", "is empty"},
+      {",\n,,\n", "is empty"},
       {std::string("\x7f\x45LF\x02\x01\x01\0\0\0", 11), "is not a text file (UTF-8)"},
       {"Location,Name\n1,A\n", "has no Frequency column in its header line"},
       {"Location;Frequency\n1;451.000\n",
@@ -214,8 +215,11 @@ TEST(ChannelListImport, RefusesAWholeListOnOneLineAndGivesNoData) {
       {"Frequency,Comment\n451.000,G1 C1 Groups=12\n451.025,G2 C1\n",
        "row 3: Comment: G2 C1 lies beyond the groups 12"},
       {"Location,Frequency\n4,451.000\n4,451.025\n", "row 3: Location: 4 is row 2's too"},
-      {"Frequency,Comment\n451.000,G1 C1 Groups=99/99/3\n",
-       "the groups 99/99/3 hold 201 channels; a data file holds at most 200"},
+      {"Frequency,Comment\n451.000,G1 C1 Groups=99/99/12\n",
+       "the groups 99/99/12 hold 210 channels; a data file holds at most 200"},
+      {"Frequency,Comment\n451.000,G1 C1 Groups=12/5\n",
+       "row 2: Comment: Groups=12/5 is not the channel counts of 1 to 9 groups of 12 to 99 "
+       "channels (12/12/24)"},
   };
   for (const Case& c : cases) {
     const ListImport imported = ImportChannelList(c.list, NewData(), true, 0);

@@ -46,6 +46,8 @@ TEST(CsvTable, RefusesWhatIsNoCsvText) {
   const std::pair<std::string, std::string> cases[] = {
       {"", "is empty"},
       {"\xEF\xBB\xBF\r\n", "is empty"},
+      {",,\r\n,\r\n", "is empty"},
+      {"\"\"", "is empty"},
       {std::string("a,b\n1,\0\n", 8), "is not a text file (UTF-8)"},
       {"a,b\n1,\xE9t\xE9\n", "is not a text file (UTF-8)"},
       {"a,b\n1,\xED\xA0\x80\n", "is not a text file (UTF-8)"},
