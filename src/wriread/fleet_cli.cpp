@@ -24,7 +24,10 @@ namespace veldaru {
 
 namespace {
 
-constexpr int kRowBarWidth = 56;
+// A status row fits a line of 80 columns: the port's name (its end, when it is longer
+// than kRowNameWidth), then the progress.
+constexpr std::size_t kRowWidth = 79;
+constexpr std::size_t kRowNameWidth = 40;
 
 // One port of the fleet: its device, and how it ended.
 struct FleetPort {
@@ -42,12 +45,14 @@ class StatusRows {
   StatusRows(std::ostream& err, bool inPlace, const std::vector<FleetPort>& ports)
       : err_(err), inPlace_(inPlace) {
     std::size_t width = 0;
-    for (const FleetPort& p : ports) width = std::max(width, p.name.size());
+    for (const FleetPort& p : ports) width = std::max(width, NameShown(p.name).size());
     for (const FleetPort& p : ports) {
-      names_.push_back(p.name + std::string(width - p.name.size(), ' '));
+      const std::string name = NameShown(p.name);
+      names_.push_back(name + std::string(width - name.size(), ' '));
       rows_.push_back(names_.back() + "  " + (p.opened.device ? "waiting" : "not open"));
       passes_.push_back(0);
     }
+    barWidth_ = static_cast<int>(kRowWidth - width - 2);
   }
 
   void operator()(std::size_t i, const TransferProgress& p) {
@@ -59,21 +64,37 @@ class StatusRows {
            << std::flush;
       return;
     }
-    std::string row = names_[i] + "  " + ProgressText(p, kRowBarWidth);
+    std::string row = names_[i] + "  " + ProgressText(p, barWidth_);
     if (row == rows_[i]) return;
     rows_[i] = std::move(row);
-    if (drawn_) err_ << "\x1b[" << rows_.size() << "A";
-    for (const std::string& r : rows_) err_ << "\r\x1b[2K" << r << "\n";
-    err_ << std::flush;
+    // The first time every row; then only the row that changed, the cursor going back
+    // below the last row. One write for it all.
+    std::string text;
+    if (!drawn_) {
+      for (const std::string& r : rows_) text += "\r\x1b[2K" + r + "\n";
+    } else {
+      const std::string up = std::to_string(rows_.size() - i);
+      text = "\x1b[" + up + "A\r\x1b[2K" + rows_[i] + "\x1b[" + up + "B\r";
+    }
+    err_ << text << std::flush;
     drawn_ = true;
   }
 
  private:
+  // The name in full on the lines of a log; in a row, one longer than kRowNameWidth by
+  // its end, which tells the ports of a hub apart (/dev/serial/by-id/usb-..._A1B2C3-
+  // if00-port0).
+  std::string NameShown(const std::string& name) const {
+    if (!inPlace_ || name.size() <= kRowNameWidth) return name;
+    return "..." + name.substr(name.size() - (kRowNameWidth - 3));
+  }
+
   std::ostream& err_;
   bool inPlace_;
   std::vector<std::string> names_;
   std::vector<std::string> rows_;
   std::vector<int> passes_;
+  int barWidth_ = 0;
   bool drawn_ = false;
   std::mutex mutex_;
 };
@@ -104,24 +125,11 @@ std::size_t OpenedCount(const std::vector<FleetPort>& ports) {
 
 // Why a transfer that did not complete ended, in a few words.
 std::string Failure(int result) {
-  switch (result) {
-    case kTransferStopped:
-      return "stopped";
-    case kTransferLinkLost:
-      return "failed: the device hung up or was unplugged";
-    case kTransferNoStart:
-      return "failed: no radio answered (turn it on with the Monitor button held)";
-    case kTransferCutShort:
-      return "failed: the radio stopped sending before the whole image came";
-    default:
-      return "failed: the image came garbled";
-  }
+  return result == kTransferStopped ? "stopped" : "failed: " + TransferEndText(result);
 }
 
 void Keep(FleetPort& port, const RadioImage& image, const char* direction, int model, int band) {
-  const KeptImage kept = KeepTransferImage(image, direction, model, band);
-  port.kept = kept.kept ? "image kept in " + ui::PrintableText(kept.path)
-                        : "the image was not kept: " + ui::PrintableText(kept.why);
+  port.kept = KeptImageText(KeepTransferImage(image, direction, model, band));
 }
 
 // 130 when a port was stopped, else 0 when every port ended well, else 1.
@@ -135,14 +143,9 @@ int FleetStatus(const std::vector<FleetPort>& ports, const std::vector<bool>& go
 
 bool Asked(const FleetRequest& request, std::size_t radios, int model, std::istream& answers,
            std::ostream& err, const StopRequest& stop) {
-  if (request.yes) return true;
-  err << "Turn on the " << radios << " " << ModelName(model) << " radio" << (radios == 1 ? "" : "s")
-      << ", then press Enter (Ctrl-C cancels): " << std::flush;
-  std::string answer;
-  if (std::getline(answers, answer) && !(stop && stop())) return true;
-  err << "\n";
-  Say(err, request.dataFile, "not programmed (no answer; --yes goes ahead without asking)");
-  return false;
+  const std::string what = "the " + std::to_string(radios) + " " + ModelName(model) + " radio" +
+                           (radios == 1 ? "" : "s");
+  return RadiosTurnedOn(request.yes, what, request.dataFile, answers, err, stop);
 }
 
 }  // namespace
@@ -201,6 +204,7 @@ int VerifyCommand(const FleetRequest& request, std::ostream& out, std::ostream& 
   const DataCheck check = CheckDataOrSay(*data, request.dataFile, err);
   if (check.result != kDataValid) return 1;
   const RadioImage expected = EncodeImage(*data, check.referenceStep);
+  const ProgrammingData expectedHeld = AsTheRadioHoldsIt(*data);
 
   std::vector<FleetPort> ports = OpenFleet(request);
   std::vector<FramedPass> passes(ports.size());
@@ -238,8 +242,7 @@ int VerifyCommand(const FleetRequest& request, std::ostream& out, std::ostream& 
       out << p.name << ": holds " << file << " exactly; " << p.kept << "\n";
       continue;
     }
-    const std::vector<Difference> differences =
-        CompareProgrammingData(AsTheRadioHoldsIt(*data), held.data);
+    const std::vector<Difference> differences = CompareProgrammingData(expectedHeld, held.data);
     out << p.name << ": differs from " << file << "; " << p.kept << "\n";
     for (const Difference& d : differences) {
       out << "  " << d.place << ", " << d.field << ": "

@@ -7,10 +7,6 @@ namespace veldaru {
 
 namespace {
 
-bool Stopping(const StopRequest& stop) {
-  return stop && stop();
-}
-
 void Report(const ProgressReport& progress, int pass, int passes, int bytes,
             std::int64_t nsLeft = -1) {
   if (progress) progress({pass, passes, bytes, nsLeft});
@@ -61,7 +57,6 @@ int ReceivePass(SerialLink& link, FramedPass& pass, const ProgressReport& progre
     pass[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(b);
     if ((i + 1) % kFrameBytes == 0) {
       Report(progress, 1, 1, i + 1, TimeLeftAtThePaceSoFar(started, link.Clock().Now(), i + 1));
-      if (Stopping(stop)) return kTransferStopped;
     }
   }
   return PassIsWellFormed(pass) ? kTransferDone : kTransferNotWellFormed;

@@ -38,8 +38,8 @@ int ProgramPasses(SerialLink& link, const ProgrammingData& data, double referenc
                   const ProgressReport& progress, const StopRequest& stop);
 
 // Receives one pass: what came in before is thrown away, then the start sequence is
-// waited for and the rest of the pass received. Progress is reported and stop asked
-// after every frame, and stop once a tick while a byte is waited for. Only a whole,
+// waited for and the rest of the pass received. Progress is reported after every frame,
+// and stop asked once a tick, however fast the bytes come. Only a whole,
 // well-formed pass ends kTransferDone; pass then holds it, the start bytes included.
 int ReceivePass(SerialLink& link, FramedPass& pass, const ProgressReport& progress,
                 const StopRequest& stop);

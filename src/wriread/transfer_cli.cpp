@@ -73,12 +73,7 @@ class StatusLine {
 // Keeps a transfer's image; a failure is said once and stops nothing.
 void KeepImageAndSay(const RadioImage& image, const char* direction, int model, int band,
                      std::ostream& err) {
-  const KeptImage kept = KeepTransferImage(image, direction, model, band);
-  if (kept.kept) {
-    err << "veldaru: image kept in " << ui::PrintableText(kept.path) << "\n";
-  } else {
-    err << "veldaru: the image was not kept: " << ui::PrintableText(kept.why) << "\n";
-  }
+  err << "veldaru: " << KeptImageText(KeepTransferImage(image, direction, model, band)) << "\n";
 }
 
 // The port of a command line transfer, opened; without a device after saying why not.
@@ -95,26 +90,43 @@ OpenedPort OpenTransferPort(const TransferRequest& request, std::ostream& err) {
 
 // The end of a transfer that did not complete, as an exit status.
 int TransferFailed(int result, const std::string& path, std::ostream& err) {
-  switch (result) {
-    case kTransferStopped:
-      Say(err, path, "stopped");
-      return kExitInterrupted;
-    case kTransferLinkLost:
-      Say(err, path, "the device hung up or was unplugged");
-      return 1;
-    case kTransferNoStart:
-      Say(err, path, "no radio answered (turn it on with the Monitor button held)");
-      return 1;
-    case kTransferCutShort:
-      Say(err, path, "the radio stopped sending before the whole image came; nothing written");
-      return 1;
-    default:
-      Say(err, path, "the image came garbled; nothing written");
-      return 1;
-  }
+  const bool nothingCame = result == kTransferCutShort || result == kTransferNotWellFormed;
+  Say(err, path, TransferEndText(result) + (nothingCame ? "; nothing written" : ""));
+  return result == kTransferStopped ? kExitInterrupted : 1;
 }
 
 }  // namespace
+
+std::string TransferEndText(int result) {
+  switch (result) {
+    case kTransferStopped:
+      return "stopped";
+    case kTransferLinkLost:
+      return "the device hung up or was unplugged";
+    case kTransferNoStart:
+      return "no radio answered (turn it on with the Monitor button held)";
+    case kTransferCutShort:
+      return "the radio stopped sending before the whole image came";
+    default:
+      return "the image came garbled";
+  }
+}
+
+std::string KeptImageText(const KeptImage& kept) {
+  return kept.kept ? "image kept in " + ui::PrintableText(kept.path)
+                   : "the image was not kept: " + ui::PrintableText(kept.why);
+}
+
+bool RadiosTurnedOn(bool yes, const std::string& radios, const std::string& dataFile,
+                    std::istream& answers, std::ostream& err, const StopRequest& stop) {
+  if (yes) return true;
+  err << "Turn on " << radios << ", then press Enter (Ctrl-C cancels): " << std::flush;
+  std::string answer;
+  if (std::getline(answers, answer) && !(stop && stop())) return true;
+  err << "\n";
+  Say(err, dataFile, "not programmed (no answer; --yes goes ahead without asking)");
+  return false;
+}
 
 std::string TransferDevice(const std::string& named, const SerialPorts& ports) {
   if (!named.empty()) return named;
@@ -130,15 +142,9 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
 
   OpenedPort port = OpenTransferPort(request, err);
   if (!port.device) return 1;
-  if (!request.yes) {
-    err << "Turn on the " << ModelName(data->radioModel)
-        << " radio, then press Enter (Ctrl-C cancels): " << std::flush;
-    std::string answer;
-    if (!std::getline(answers, answer) || (stop && stop())) {
-      err << "\n";
-      Say(err, request.dataFile, "not programmed (no answer; --yes goes ahead without asking)");
-      return stop && stop() ? kExitInterrupted : 1;
-    }
+  const std::string radio = "the " + std::string(ModelName(data->radioModel)) + " radio";
+  if (!RadiosTurnedOn(request.yes, radio, request.dataFile, answers, err, stop)) {
+    return stop && stop() ? kExitInterrupted : 1;
   }
   KeepImageAndSay(EncodeImage(*data, check.referenceStep), kImageSent, data->radioModel,
                   data->freqBand, err);

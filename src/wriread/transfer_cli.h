@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "wriread/image_backups.h"
 #include "wriread/serial_link.h"
 
 namespace veldaru {
@@ -30,6 +31,19 @@ std::string TransferDevice(const std::string& named, const SerialPorts& ports);
 
 // Why a device did not open, in a few words and what to do.
 std::string OpenProblem(const DeviceOpenError& error);
+
+// Why a transfer (a result of radio_transfer.h other than done) ended, in a few words:
+// "stopped", "the device hung up or was unplugged", ...
+std::string TransferEndText(int result);
+
+// What became of a transfer's image: "image kept in PATH", or "the image was not kept:
+// WHY".
+std::string KeptImageText(const KeptImage& kept);
+
+// Unless yes, asks on err to turn on radios ("the ZQ118 radio") and waits for Enter on
+// answers. False, with the reason said, when no answer came or stop said to stop.
+bool RadiosTurnedOn(bool yes, const std::string& radios, const std::string& dataFile,
+                    std::istream& answers, std::ostream& err, const StopRequest& stop);
 
 // `veldaru program DATAFILE`: loads and checks the data, asks on answers to turn the
 // radio on (unless yes), and sends the seven passes.

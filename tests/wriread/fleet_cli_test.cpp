@@ -121,6 +121,38 @@ TEST_F(FleetTest, FourRadiosAreProgrammedAtOnceEachWithEveryPassWhole) {
   EXPECT_EQ(Kept(), static_cast<std::size_t>(kRadios));
 }
 
+// On a terminal, a row a port redrawn in place: each row within 79 columns however long
+// the port's name (a by-id name is shown by its end), and after the first drawing only
+// the row that changed is written again.
+TEST_F(FleetTest, TheStatusRowsFitTheLineAndOnlyTheChangedOneIsRedrawn) {
+  StartRadios(2, {}, kProgramTickUs);
+  const std::string longName =
+      dir.Path("usb-Vendor_USB_Serial_Adapter_With_A_Long_Name_A1B2C3D4-if00-port0");
+  std::filesystem::create_symlink(radios[0]->Device(), longName);
+  FleetRequest request = Request();
+  request.ports[0] = longName;
+  request.showRows = true;
+  std::istringstream none;
+  ASSERT_EQ(FleetProgramCommand(request, none, err, {}), 0) << err.str();
+  const std::string said = err.str();
+  std::size_t redrawn = 0;
+  std::size_t drawnWhole = 0;  // rows written not by going up to them: the first drawing
+  for (std::size_t at = said.find("\x1b[2K"); at != std::string::npos;
+       at = said.find("\x1b[2K", at + 1)) {
+    const std::size_t start = at + 4;
+    const std::size_t end = said.find_first_of("\n\x1b", start);
+    EXPECT_LE(end - start, 79u) << said.substr(start, end - start);
+    const bool up = at >= 2 && said.compare(at - 2, 2, "A\r") == 0;
+    ++(up ? redrawn : drawnWhole);
+  }
+  // The long name by its last 37 characters.
+  EXPECT_NE(said.find("\x1b[2K..." + longName.substr(longName.size() - 37) + "  "),
+            std::string::npos)
+      << said.substr(0, 300);
+  EXPECT_EQ(drawnWhole, 2u);
+  EXPECT_GT(redrawn, 14u);  // at least one a port and pass
+}
+
 TEST_F(FleetTest, ARadioThatHangsUpAndAPortThatDoesNotOpenFailAlone) {
   StartRadios(1, {}, kProgramTickUs);
   radios.push_back(std::make_unique<RadioSim>(
