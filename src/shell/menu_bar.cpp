@@ -104,7 +104,7 @@ constexpr std::array<int, 7> kColourMenuColours = {0, 7, 4, 8, 15, 0, 12};
 constexpr int kMainHelpTopic = 1;
 
 void DefinePortItems() {
-  const Int16 state = StartUpPorts().state;
+  const Int16 state = StartUpPorts().State();
   // First by the ports found...
   ui::MenuDefineItem(kPortMenu, kCom1Item, state == 2 ? kItemDisabled : kItemEnabled, kCom1Text,
                      kComAccessKeyPos);

@@ -136,7 +136,7 @@ int Main(ui::Backend& backend, const StopRequest& stopRequested, const SerialPor
   ui::SetBackend(&backend);
   CalibrateDelay(TransferClock());  // the pauses follow the clock's tick; nothing to measure
   startUpPorts = ProbePorts(named.com1Named, named.com2Named);
-  working.SelectedPort = SelectedPortOf(startUpPorts.state);
+  working.SelectedPort = SelectedPortOf(startUpPorts.State());
   ResetProgrammingData(programmingData, working);
   NoteDataKept(programmingData);
   ui::MenuInitialise();

@@ -31,8 +31,6 @@ SerialPorts ProbePorts(const std::string& com1Named, const std::string& com2Name
   ports.com2Named = com2Named;
   ports.com1Device = ProbeComDevice(kCom1, com1Named);
   ports.com2Device = ProbeComDevice(kCom2, com2Named);
-  ports.state =
-      static_cast<Int16>((ports.com1Device.empty() ? 0 : 1) + (ports.com2Device.empty() ? 0 : 2));
   return ports;
 }
 

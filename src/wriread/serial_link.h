@@ -26,7 +26,9 @@ struct SerialPorts {
   std::string com1Device;
   std::string com2Device;
   // Which ports the probe found: 0 none, 1 COM1 only, 2 COM2 only, 3 both.
-  Int16 state = 0;
+  Int16 State() const {
+    return static_cast<Int16>((com1Device.empty() ? 0 : 1) + (com2Device.empty() ? 0 : 2));
+  }
 
   // The device of port (kCom1 or kCom2); "" for any other.
   std::string Device(int port) const;

@@ -97,13 +97,13 @@ int Read(const SerialPorts& ports) {
 // COM1 (port 1) or COM2 (port 2), when the probe found it.
 void ChoosePort(int port, const SerialPorts& ports) {
   const int other = port == kCom1 ? kCom2 : kCom1;
-  if (ports.state != port && ports.state != 3) {
+  if (ports.State() != port && ports.State() != 3) {
     ui::Bell();
     return;
   }
   working.SelectedPort = static_cast<Int16>(port);
   ui::MenuSetItemState(kPortMenu, port, ui::kItemChecked);
-  ui::MenuSetItemState(kPortMenu, other, ports.state == 3 ? ui::kItemEnabled : ui::kItemDisabled);
+  ui::MenuSetItemState(kPortMenu, other, ports.State() == 3 ? ui::kItemEnabled : ui::kItemDisabled);
 }
 
 // Keeps the image of a transfer; the reason it could not, the first time only, for the

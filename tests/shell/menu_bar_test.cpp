@@ -24,7 +24,8 @@ using veldaru::testing::ExpectAlertShown;
 // Ports as start-up would have found them in state (0 none, 1 COM1, 2 COM2, 3 both).
 SerialPorts PortsFound(int state) {
   SerialPorts ports;
-  ports.state = static_cast<Int16>(state);
+  if (state & 1) ports.com1Device = "/dev/veldaru-test-com1";
+  if (state & 2) ports.com2Device = "/dev/veldaru-test-com2";
   return ports;
 }
 

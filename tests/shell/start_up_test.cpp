@@ -182,7 +182,7 @@ TEST_F(StartUpTest, DisplayCfgThatCannotBeWrittenKeepsTheChosenModeForThisRun) {
 
 TEST_F(StartUpTest, NoPortFound) {
   ASSERT_TRUE(Start({"Enter"}));
-  EXPECT_EQ(StartUpPorts().state, 0);
+  EXPECT_EQ(StartUpPorts().State(), 0);
   EXPECT_EQ(working.SelectedPort, kNoPort);
   EXPECT_EQ(ui::MenuItemState(7, 1), ui::kItemDisabled);
   EXPECT_EQ(ui::MenuItemState(7, 2), ui::kItemChecked);
@@ -193,7 +193,7 @@ TEST_F(StartUpTest, ANamedDeviceIsTheOnlyPortFound) {
   ASSERT_GE(master, 0);
   named.com2Named = ptsname(master);
   ASSERT_TRUE(Start({"Enter"}));
-  EXPECT_EQ(StartUpPorts().state, 2);
+  EXPECT_EQ(StartUpPorts().State(), 2);
   EXPECT_EQ(working.SelectedPort, kCom2);
   EXPECT_EQ(StartUpPorts().com2Device, named.com2Named);
   EXPECT_EQ(ui::MenuItemState(7, 1), ui::kItemDisabled);

@@ -68,7 +68,8 @@ class TransferCommandTest : public ::testing::Test {
     ResetProgrammingData(programmingData, working);
     working.ReferenceStep = 0;
     ports = {};
-    ports.state = 1;
+    ports.com1Device =
+        "/dev/veldaru-test-com1";  // COM1 found; the tests that open it name their own
     working.SelectedPort = kCom1;
     SetTransferClock(&clock);
     setenv("XDG_STATE_HOME", state.path().c_str(), 1);
@@ -140,7 +141,8 @@ TEST_F(TransferCommandTest, PortMenuChoosesOnlyAPortThatWasFound) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "PortState " << c.portState << " item " << c.item);
     SetUp();
-    ports.state = static_cast<Int16>(c.portState);
+    ports.com1Device = (c.portState & 1) != 0 ? "/dev/veldaru-test-com1" : "";
+    ports.com2Device = (c.portState & 2) != 0 ? "/dev/veldaru-test-com2" : "";
     EXPECT_EQ(TransferCommand(7, c.item, ports), kCommandOver);
     EXPECT_EQ(working.SelectedPort, c.selected);
     EXPECT_EQ(ui::MenuItemState(7, 1), c.com1State);
