@@ -4,6 +4,7 @@
 
 #include "files/data_file.h"
 #include "files/data_file_io.h"
+#include "platform/state_files.h"
 #include "ui/printable.h"
 
 namespace veldaru {
@@ -46,8 +47,37 @@ bool WritableOrSay(const std::string& path, std::ostream& err) {
   return false;
 }
 
+KeptFile KeepNewFile(const std::string& directory, const std::string& stem,
+                     std::string_view extension, std::string_view bytes) {
+  // How many files one second's name may take.
+  constexpr int kNamesASecond = 10000;
+  KeptFile result;
+  if (directory.empty()) {
+    result.why = "no state directory (neither XDG_STATE_HOME nor HOME is set)";
+    return result;
+  }
+  if (!MakeDirectories(directory, result.why)) return result;
+  const std::string first = directory + "/" + stem + std::string(extension);
+  const auto nameOf = [&](int n) {
+    return n == 1 ? first
+                  : directory + "/" + stem + "-" + std::to_string(n) + std::string(extension);
+  };
+  const FileResult written = WriteNewFile(nameOf, kNamesASecond, bytes, result.path);
+  if (!written.ok()) {
+    result.path.clear();
+    result.why = first + ": " + FileProblem(written);
+    return result;
+  }
+  result.kept = true;
+  return result;
+}
+
 std::optional<ProgrammingData> LoadDataFileOrSay(const std::string& path, std::ostream& err) {
-  const DataFileRead read = ReadDataFileAt(path);
+  return DataOfReadOrSay(ReadDataFileAt(path), path, err);
+}
+
+std::optional<ProgrammingData> DataOfReadOrSay(const DataFileRead& read, const std::string& path,
+                                               std::ostream& err) {
   if (!read.file.ok() && read.file.kind != kFileTooLarge) {
     Say(err, path, "cannot be read: " + FileProblem(read.file));
     return std::nullopt;

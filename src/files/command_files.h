@@ -5,7 +5,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
+#include "files/data_file_io.h"
 #include "platform/files.h"
 #include "programming/programming_data.h"
 
@@ -25,7 +27,24 @@ std::string NotWrittenReason(const FileResult& result);
 // existing one may be replaced); else false after saying why not.
 bool WritableOrSay(const std::string& path, std::ostream& err);
 
+// A file kept in the state directory (an image of a transfer, data left unsaved).
+struct KeptFile {
+  bool kept = false;
+  std::string path;  // where it was kept
+  std::string why;   // why not, in words
+};
+
+// Writes bytes into directory (made when missing, for the user only) as stem plus
+// extension, or, when another file took that name first (in the same second), stem-2,
+// stem-3 and so on: a name is taken without replacing, so that processes keeping files
+// at once never share one.
+KeptFile KeepNewFile(const std::string& directory, const std::string& stem,
+                     std::string_view extension, std::string_view bytes);
+
 // The data of a data file, read whole as Load reads it; nothing after saying why not.
 std::optional<ProgrammingData> LoadDataFileOrSay(const std::string& path, std::ostream& err);
+// The same for a data file already read from path.
+std::optional<ProgrammingData> DataOfReadOrSay(const DataFileRead& read, const std::string& path,
+                                               std::ostream& err);
 
 }  // namespace veldaru

@@ -3,8 +3,11 @@
 namespace veldaru {
 
 DataFileRead ReadDataFileAt(const std::string& path) {
+  return DataFileReadOf(ReadWholeFile(path, kDataFileBytesMax));
+}
+
+DataFileRead DataFileReadOf(const FileContents& contents) {
   DataFileRead read;
-  FileContents contents = ReadWholeFile(path, kDataFileBytesMax);
   read.file = contents.result;
   if (read.file.kind == kFileTooLarge) {
     read.parsed.status = kDataFileDamaged;

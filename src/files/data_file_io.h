@@ -20,6 +20,8 @@ struct DataFileRead {
 };
 
 DataFileRead ReadDataFileAt(const std::string& path);
+// The same for a file already read (at most kDataFileBytesMax bytes of it).
+DataFileRead DataFileReadOf(const FileContents& contents);
 
 constexpr int kSaved = 0;
 constexpr int kSaveAborted = 1;  // Esc: the earlier file, or none, is as it was

@@ -4,8 +4,6 @@
 
 #include "files/command_files.h"
 #include "files/data_file.h"
-#include "files/data_file_io.h"
-#include "platform/files.h"
 #include "platform/state_files.h"
 
 namespace veldaru {
@@ -33,27 +31,8 @@ std::string UnsavedDirectory() {
 
 KeptData KeepUnsavedData(const ProgrammingData& data, const std::string& directory,
                          std::time_t when) {
-  KeptData result;
-  if (directory.empty()) {
-    result.why = "no state directory (neither XDG_STATE_HOME nor HOME is set)";
-    return result;
-  }
-  if (!MakeDirectories(directory, result.why)) return result;
-  // The first name of the second that is free: ...T10-01-05.DAT, then -2, -3; taken
-  // without replacing, as the kept images are.
-  const std::string stem = directory + "/" + TimeStamp(when);
-  const auto nameOf = [&stem](int n) {
-    return stem + (n == 1 ? "" : "-" + std::to_string(n)) + std::string(kUnsavedDataExtension);
-  };
-  std::string path = nameOf(1);
-  const FileResult written = WriteNewFile(nameOf, 10000, WriteDataFile(data), path);
-  if (!written.ok()) {
-    result.why = path + ": " + FileProblem(written);
-    return result;
-  }
-  result.kept = true;
-  result.path = path;
-  return result;
+  // ...T10-01-05.DAT, then -2, -3 in the same second.
+  return KeepNewFile(directory, TimeStamp(when), kUnsavedDataExtension, WriteDataFile(data));
 }
 
 std::string KeepDataOnLeaving(const ProgrammingData& data) {

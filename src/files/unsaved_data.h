@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/command_files.h"
 #include "programming/programming_data.h"
 
 namespace veldaru {
@@ -24,11 +25,7 @@ bool DataDiffersFromKept(const ProgrammingData& data);
 // neither is known.
 std::string UnsavedDirectory();
 
-struct KeptData {
-  bool kept = false;
-  std::string path;  // where it was kept
-  std::string why;   // why not, in words
-};
+using KeptData = KeptFile;
 
 // Writes data as a data file into directory (made when missing, for the user only),
 // named by the time ("2026-12-25T10-01-05.DAT"), never over an earlier file, atomically.

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 
+#include "files/command_files.h"
 #include "files/data_file.h"
 #include "files/data_file_io.h"
 #include "platform/files.h"
@@ -176,19 +177,19 @@ std::string HexByte(std::uint8_t byte) {
 // file; nothing, after saying why, for a side that does not read or is neither.
 std::optional<Side> LoadSide(const std::string& path, std::ostream& err) {
   const FileContents contents = ReadWholeFile(path, kDataFileBytesMax);
-  if (contents.result.ok()) {
-    if (contents.bytes.size() == static_cast<std::size_t>(kImageBytes) &&
-        !StartsWithModelMarker(contents.bytes)) {
-      RadioImage image;
-      std::memcpy(image.data(), contents.bytes.data(), image.size());
-      return SideOfImage(image);
-    }
-    if (contents.bytes.empty() || ParseDataFile(contents.bytes).status == kDataFileNotThisRadio) {
-      Say(err, path, "is neither a data file nor a 7744-byte memory image");
-      return std::nullopt;
-    }
+  if (contents.result.ok() && contents.bytes.size() == static_cast<std::size_t>(kImageBytes) &&
+      !StartsWithModelMarker(contents.bytes)) {
+    RadioImage image;
+    std::memcpy(image.data(), contents.bytes.data(), image.size());
+    return SideOfImage(image);
   }
-  const std::optional<ProgrammingData> data = LoadDataFileOrSay(path, err);
+  const DataFileRead read = DataFileReadOf(contents);
+  if (contents.result.ok() &&
+      (contents.bytes.empty() || read.parsed.status == kDataFileNotThisRadio)) {
+    Say(err, path, "is neither a data file nor a 7744-byte memory image");
+    return std::nullopt;
+  }
+  const std::optional<ProgrammingData> data = DataOfReadOrSay(read, path, err);
   if (!data) return std::nullopt;
   return SideOfData(*data);
 }

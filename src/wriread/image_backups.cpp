@@ -14,8 +14,6 @@ namespace veldaru {
 namespace {
 
 constexpr std::string_view kImageExtension = ".img";
-// How many images one second's name may take.
-constexpr int kNamesASecond = 10000;
 
 }  // namespace
 
@@ -34,27 +32,11 @@ std::string BackupName(std::time_t when, const char* direction, int radioModel, 
 
 KeptImage KeepImage(const RadioImage& image, const std::string& directory, std::time_t when,
                     const char* direction, int radioModel, int freqBand) {
-  KeptImage result;
-  if (directory.empty()) {
-    result.why = "no state directory (neither XDG_STATE_HOME nor HOME is set)";
-    return result;
-  }
-  if (!MakeDirectories(directory, result.why)) return result;
-  const std::string path = directory + "/" + BackupName(when, direction, radioModel, freqBand);
-  const std::string stem = path.substr(0, path.size() - kImageExtension.size());
-  // The first name of the second that is free: ...-received-ZQ118-UHF.img, then -2, -3.
-  const auto nameOf = [&](int n) {
-    return n == 1 ? path : stem + "-" + std::to_string(n) + std::string(kImageExtension);
-  };
-  const FileResult written = WriteNewFile(
-      nameOf, kNamesASecond,
-      std::string_view(reinterpret_cast<const char*>(image.data()), image.size()), result.path);
-  if (!written.ok()) {
-    result.why = path + ": " + FileProblem(written);
-    return result;
-  }
-  result.kept = true;
-  return result;
+  // ...-received-ZQ118-UHF.img, then -2, -3 in the same second.
+  const std::string name = BackupName(when, direction, radioModel, freqBand);
+  return KeepNewFile(directory, name.substr(0, name.size() - kImageExtension.size()),
+                     kImageExtension,
+                     std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
 }
 
 KeptImage KeepTransferImage(const RadioImage& image, const char* direction, int radioModel,

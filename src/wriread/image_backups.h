@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/command_files.h"
 #include "wriread/radio_image.h"
 
 namespace veldaru {
@@ -26,11 +27,7 @@ std::string BackupDirectory();
 // "2026-12-22T19-58-03-received-ZQ118-UHF.img", in local time.
 std::string BackupName(std::time_t when, const char* direction, int radioModel, int freqBand);
 
-struct KeptImage {
-  bool kept = false;
-  std::string path;  // where it was kept
-  std::string why;   // why not, in words
-};
+using KeptImage = KeptFile;
 
 // Writes the image into directory (made when missing, for the user only) under the
 // name of its transfer, never over an earlier image.
