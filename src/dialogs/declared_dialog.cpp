@@ -6,6 +6,15 @@
 
 namespace veldaru {
 
+DialogTable PlacedAt(const DialogTable& table, const Rect& window) {
+  DialogTable placed = table;
+  placed.window.top = window.top;
+  placed.window.left = window.left;
+  placed.window.bottom = window.bottom;
+  placed.window.right = window.right;
+  return placed;
+}
+
 namespace {
 
 bool ForModelInUse(int model) {

@@ -21,6 +21,8 @@
 #include <span>
 #include <string_view>
 
+#include "programming/alert.h"
+
 namespace veldaru {
 
 // A field or text that belongs to one radio model only names it; the others serve both.
@@ -77,6 +79,10 @@ struct DialogTable {
   std::span<const DialogButton> buttons;
   int defaultButton = 1;  // the push button highlighted when the dialog opens
 };
+
+// The table with its window placed at window (the interior), its colours kept: a dialog
+// whose place differs by radio model.
+DialogTable PlacedAt(const DialogTable& table, const Rect& window);
 
 // The focus as the dialog keeps it: a field (button 0) or a push button (field 0), and
 // the button last activated by its key, to which Tab goes from a field.

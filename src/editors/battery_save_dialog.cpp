@@ -41,9 +41,7 @@ constexpr CommonValue kValues[] = {
 }  // namespace
 
 void EditBatterySave() {
-  CommonData w = programmingData.common;
-  if (!RunTimerDialog({&kBatterySave, kValues, kHelpTopic, true}, w)) return;
-  StoreCommonValues(kValues, w, programmingData.common);
+  RunTimerDialog({&kBatterySave, kValues, kHelpTopic, true}, programmingData.common);
 }
 
 }  // namespace veldaru

@@ -15,7 +15,6 @@
 #include "dialogs/help_screens.h"
 #include "dialogs/show_value.h"
 #include "editors/editors.h"
-#include "editors/number_entry.h"
 #include "programming/channel_rules.h"
 #include "programming/frequency.h"
 #include "programming/programming_data.h"

@@ -6,9 +6,7 @@
 #include <string_view>
 
 #include "dialogs/declared_dialog.h"
-#include "dialogs/dialog_helpers.h"
 #include "dialogs/dialog_turn.h"
-#include "dialogs/help_screens.h"
 #include "dialogs/show_value.h"
 #include "editors/common_editors.h"
 #include "editors/common_fields.h"

@@ -6,9 +6,7 @@
 
 #include "dialogs/alerts.h"
 #include "dialogs/declared_dialog.h"
-#include "dialogs/dialog_helpers.h"
 #include "dialogs/dialog_turn.h"
-#include "dialogs/help_screens.h"
 #include "dialogs/show_value.h"
 #include "editors/common_editors.h"
 #include "editors/common_fields.h"
@@ -169,9 +167,7 @@ void Open(DtmfDialog& d) {
 }  // namespace
 
 void EditDtmf() {
-  DialogTable table = kDtmf;
-  const Rect window = ModelRow(programmingData.radioModel).dtmfWindow;
-  table.window = {window.top, window.left, window.bottom, window.right};
+  const DialogTable table = PlacedAt(kDtmf, ModelRow(programmingData.radioModel).dtmfWindow);
   DtmfDialog d{table, kValues, programmingData.common, {}, kAniTimingField};
   const int handle = OpenDialog(d.table);
   if (handle == 0) return;

@@ -44,12 +44,9 @@ constexpr CommonValue kValues[] = {
 }  // namespace
 
 void EditTimeOutTimer() {
-  DialogTable table = kTimeOutTimer;
-  const Rect window = ModelRow(programmingData.radioModel).timeOutTimerWindow;
-  table.window = {window.top, window.left, window.bottom, window.right};
-  CommonData w = programmingData.common;
-  if (!RunTimerDialog({&table, kValues, kHelpTopic, false}, w)) return;
-  StoreCommonValues(kValues, w, programmingData.common);
+  const DialogTable table =
+      PlacedAt(kTimeOutTimer, ModelRow(programmingData.radioModel).timeOutTimerWindow);
+  RunTimerDialog({&table, kValues, kHelpTopic, false}, programmingData.common);
 }
 
 }  // namespace veldaru

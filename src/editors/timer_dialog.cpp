@@ -1,22 +1,20 @@
 #include "editors/timer_dialog.h"
 
-#include "dialogs/dialog_helpers.h"
 #include "dialogs/dialog_turn.h"
-#include "dialogs/help_screens.h"
 #include "dialogs/show_value.h"
 #include "ui/toolkit.h"
 
 namespace veldaru {
 
-bool RunTimerDialog(const TimerDialog& dialog, CommonData& w) {
+void RunTimerDialog(const TimerDialog& dialog, CommonData& common) {
   const DialogTable& table = *dialog.table;
   const int handle = OpenDialog(table);
-  if (handle == 0) return false;
+  if (handle == 0) return;
   for (const CommonValue& v : dialog.values) {
     AddField(table, v.field, " ");
-    ShowCommonValue(kNormalColours, table, v, w);
+    ShowCommonValue(kNormalColours, table, v, common);
   }
-  CommonDialog d{table, dialog.values, w, {}, static_cast<int>(dialog.values.size())};
+  CommonDialog d{table, dialog.values, common, {}, static_cast<int>(dialog.values.size())};
   const auto mark = [&d](int colours) { d.Mark(colours); };
   mark(kHighlightColours);
   const bool stored = RunOkCancelDialog(
@@ -29,9 +27,8 @@ bool RunTimerDialog(const TimerDialog& dialog, CommonData& w) {
            },
        .turn = {.mark = mark, .lastField = &d.last, .unmarkAtEnter = dialog.enterUnhighlights},
        .helpTopic = dialog.helpTopic});
-  if (stored) w = d.w;
+  if (stored) StoreCommonValues(dialog.values, d.w, common);
   ui::CloseDialogWindow(handle);
-  return stored;
 }
 
 }  // namespace veldaru

@@ -18,7 +18,8 @@ struct TimerDialog {
   bool enterUnhighlights;  // BATTERY SAVE takes the focused field's highlight off at Enter
 };
 
-// Runs the dialog on the working copy until it is closed; true when "OK" closed it.
-bool RunTimerDialog(const TimerDialog& dialog, CommonData& w);
+// Runs the dialog on a working copy of the common data until it is closed; "OK" stores
+// its values into common.
+void RunTimerDialog(const TimerDialog& dialog, CommonData& common);
 
 }  // namespace veldaru

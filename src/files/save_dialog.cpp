@@ -7,7 +7,6 @@
 #include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/dialog_turn.h"
-#include "dialogs/help_screens.h"
 #include "files/data_file_io.h"
 #include "files/file_alerts.h"
 #include "files/file_commands.h"

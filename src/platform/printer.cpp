@@ -162,8 +162,11 @@ bool SpoolerAnswers(http_t* http) {
 }
 
 // The destination's queue name when it is there and ready for a job; empty otherwise.
-std::string ReadyQueue(http_t* http, const std::string& destination) {
+// Each of its two requests has the spooler's whole answer time.
+std::string ReadyQueue(http_t* http, const std::string& destination, Patience& patience) {
+  patience.Renew();
   if (!SpoolerAnswers(http)) return {};
+  patience.Renew();
   std::string name = destination;
   std::string instance;
   if (const auto slash = name.find('/'); slash != std::string::npos) {
@@ -189,7 +192,7 @@ std::unique_ptr<PrintJob> StartSpoolerJob(const std::string& destination, const 
   auto patience = std::make_unique<Patience>(giveUp);
   http_t* http = ConnectToSpooler(*patience);
   if (http == nullptr) return nullptr;
-  const std::string queue = ReadyQueue(http, destination);
+  const std::string queue = ReadyQueue(http, destination, *patience);
   patience->Renew();
   const int id = queue.empty() ? 0 : cupsCreateJob(http, queue.c_str(), title.c_str(), 0, nullptr);
   if (id == 0) {

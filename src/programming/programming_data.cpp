@@ -15,12 +15,8 @@ void WorkingValues::SetPosition(const GroupLayout& layout, int group, int channe
   currentChannel = static_cast<Int16>(RecordOf(layout, group, channel));
 }
 
-void ResetProgrammingData(ProgrammingData& data) {
-  data = ProgrammingData{};
-}
-
 void ResetProgrammingData(ProgrammingData& data, WorkingValues& work) {
-  ResetProgrammingData(data);
+  data = ProgrammingData{};
   work.colourDisplay = 0;
   work.SetPosition(data.layout, 1, 1);
 }

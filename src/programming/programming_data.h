@@ -168,9 +168,6 @@ struct WorkingValues {
 extern ProgrammingData programmingData;
 extern WorkingValues working;
 
-// Every field of the data to its default.
-void ResetProgrammingData(ProgrammingData& data);
-
 // The program's state at start-up: every field of the data, colourDisplay and the
 // current position (group 1, channel 1) to the defaults.
 void ResetProgrammingData(ProgrammingData& data, WorkingValues& work);
