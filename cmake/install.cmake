@@ -6,9 +6,8 @@
 #   share/doc/veldaru/README.md, copyright, changelog.gz
 include(GNUInstallDirs)
 
-# The version the package carries; --version says the same (scripts/check_install.sh
-# checks that they agree).
-set(VELDARU_VERSION 1.9)
+# The package carries the project's version, which --version gives too
+# (scripts/check_install.sh checks that they agree).
 
 install(TARGETS veldaru RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The simulated radio keeps its short name in the build directory; installed beside the
@@ -49,7 +48,7 @@ set(VELDARU_PACKAGE_MAINTAINER "VELDARU/V developers <veldaru@example.org>"
     CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME veldaru)
-set(CPACK_PACKAGE_VERSION ${VELDARU_VERSION})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY

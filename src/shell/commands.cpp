@@ -29,7 +29,7 @@
 
 namespace veldaru {
 
-const char kVersionText[] = "VELDARU/V 1.9";
+const char kVersionText[] = "VELDARU/V " VELDARU_VERSION;
 
 namespace {
 
