@@ -50,7 +50,7 @@ int ExportCommand(const std::string& dataFile, const std::string& csvFile, bool 
   }
   const FileResult written = ReplaceFile(csvFile, text);
   if (!written.ok()) {
-    Say(err, csvFile, "was not written: " + FileProblem(written));
+    Say(err, csvFile, NotWrittenReason(written));
     return 1;
   }
   return 0;
@@ -102,7 +102,7 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
 
   const FileResult written = ReplaceFile(request.dataFile, WriteDataFile(imported.data));
   if (!written.ok()) {
-    Say(err, request.dataFile, "was not written: " + FileProblem(written));
+    Say(err, request.dataFile, NotWrittenReason(written));
     return 1;
   }
   // The verdict is for the technician; the file is written either way.
