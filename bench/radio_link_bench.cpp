@@ -5,8 +5,9 @@
 // comparison, a plain loop that writes a byte and then sleeps a tenth of a tick. Each
 // is run on an idle machine (busy:0) and with half the cores kept busy by spinning
 // threads of the bench itself (busy:1). Then one pass into 1, 4, 8 and 16 simulated
-// radios at once: each port's pass and gaps, the process's CPU, and the wall time
-// against one radio's.
+// radios at once, idle, and 1 and 16 with half the cores busy: each port's pass and
+// gaps, the sending thread's CPU (the one loop that serves every port), and the wall
+// time against one radio's on an idle machine.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -199,6 +200,7 @@ double oneRadioWallMs = 0;
 void BM_ProgramAFleetAtTheRealPace(benchmark::State& state) {
   const ProgrammingData data = SomeChannels();
   const auto count = static_cast<std::size_t>(state.range(0));
+  BusyCores busy(state.range(1) != 0);
   for (auto _ : state) {
     SystemClock clock;
     std::vector<std::unique_ptr<testing::RadioSim>> sims;
@@ -218,11 +220,11 @@ void BM_ProgramAFleetAtTheRealPace(benchmark::State& state) {
       links.push_back(std::make_unique<SerialLink>(*ports.back(), clock));
       fleet.push_back(links.back().get());
     }
-    const std::int64_t cpu = CpuNs(CLOCK_PROCESS_CPUTIME_ID);
+    const std::int64_t cpu = CpuNs();
     const std::int64_t start = clock.Now();
     const std::vector<int> results = ProgramFleet(fleet, data, 6.25, 1, {}, {});
     const double wallMs = static_cast<double>(clock.Now() - start) / 1e6;
-    const std::int64_t cpuUsed = CpuNs(CLOCK_PROCESS_CPUTIME_ID) - cpu;
+    const std::int64_t cpuUsed = CpuNs() - cpu;
     devices.clear();
     double worstPass = 0;
     double worstMedian = 0;
@@ -239,7 +241,7 @@ void BM_ProgramAFleetAtTheRealPace(benchmark::State& state) {
       std::snprintf(one, sizeof one, " %+.4f%%/%.4f", pass, g.minMs / kPauseMs);
       eachPort += one;
     }
-    if (count == 1) oneRadioWallMs = wallMs;
+    if (count == 1 && state.range(1) == 0) oneRadioWallMs = wallMs;
     state.counters["worst_pass_vs_nominal_pct"] = worstPass;
     state.counters["worst_median_vs_pause_pct"] = worstMedian;
     state.counters["shortest_gap_of_pause"] = shortest / kPauseMs;
@@ -253,11 +255,13 @@ void BM_ProgramAFleetAtTheRealPace(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ProgramAFleetAtTheRealPace)
-    ->ArgName("ports")
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(8)
-    ->Arg(16)
+    ->ArgNames({"ports", "busy"})
+    ->Args({1, 0})
+    ->Args({4, 0})
+    ->Args({8, 0})
+    ->Args({16, 0})
+    ->Args({1, 1})
+    ->Args({16, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
