@@ -8,6 +8,17 @@
 // radios at once, idle, and 1 and 16 with half the cores busy: each port's pass and
 // gaps, the sending thread's CPU (the one loop that serves every port), and the wall
 // time against one radio's on an idle machine.
+//
+// A byte the sender could not send within a tick of when it was due (the machine gave
+// its processor to something else for that long) starts the schedule again from itself,
+// so that such a stall lengthens the pass by its own length. Every case counts those
+// stalls, the time they took, the pass without them, and the time the machine's
+// hypervisor took from all its cores while the case ran ("stolen"): a pass far off the
+// nominal with stalls counted is the machine's, not the sender's. They also give the
+// median write call, as each byte makes up a late schedule by a hundredth of a pause
+// less what its write cost (the link counts the shortest gap from the end of a write).
+// Beside the plain loop stands one that only sleeps the pause, which shows what the
+// wake-ups alone cost.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -16,6 +27,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,14 +54,18 @@ class TimedPort : public SerialPort {
  public:
   TimedPort(SerialPort& port, TickClock& clock) : port_(port), clock_(clock) {
     times.reserve(kPassBytes);
+    writeNs.reserve(kPassBytes);
   }
   bool Write(std::uint8_t byte) override {
     times.push_back(clock_.Now());
-    return port_.Write(byte);
+    const bool written = port_.Write(byte);
+    writeNs.push_back(clock_.Now() - times.back());
+    return written;
   }
   int Read(std::int64_t waitNs) override { return port_.Read(waitNs); }
   void DiscardInput() override { port_.DiscardInput(); }
   std::vector<std::int64_t> times;
+  std::vector<std::int64_t> writeNs;  // how long each write call lasted
 
  private:
   SerialPort& port_;
@@ -65,6 +81,16 @@ std::int64_t CpuNs(clockid_t id) {
 // The sending thread's own processor time: the busy threads are not counted.
 std::int64_t CpuNs() {
   return CpuNs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+// The time the hypervisor took from all the machine's cores since it started, in ms; 0
+// where the kernel does not count it.
+double StolenMs() {
+  std::ifstream stat("/proc/stat");
+  std::string cpu;
+  long long user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0, softirq = 0, steal = 0;
+  stat >> cpu >> user >> nice >> system >> idle >> iowait >> irq >> softirq >> steal;
+  return static_cast<double>(steal) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // Half the cores kept busy while it lives, when busy.
@@ -104,9 +130,19 @@ struct Gaps {
   double medianMs = 0;
   double p99Ms = 0;
   double minMs = 0;
+  int stalls = 0;        // gaps longer than a tick
+  double stalledMs = 0;  // what those gaps took beyond a pause
+  // The median write call: a late byte is made up by a hundredth of a pause less this.
+  double medianWriteUs = 0;
 };
 
-Gaps GapsOf(const std::vector<std::int64_t>& times) {
+double MedianUs(std::vector<std::int64_t> ns) {
+  std::sort(ns.begin(), ns.end());
+  return static_cast<double>(ns[ns.size() / 2]) / 1e3;
+}
+
+Gaps GapsOf(const TimedPort& port) {
+  const std::vector<std::int64_t>& times = port.times;
   std::vector<std::int64_t> gaps;
   for (std::size_t i = 1; i < times.size(); ++i) gaps.push_back(times[i] - times[i - 1]);
   std::sort(gaps.begin(), gaps.end());
@@ -117,21 +153,40 @@ Gaps GapsOf(const std::vector<std::int64_t>& times) {
   g.medianMs = static_cast<double>(gaps[gaps.size() / 2]) / 1e6;
   g.p99Ms = static_cast<double>(gaps[gaps.size() * 99 / 100]) / 1e6;
   g.minMs = static_cast<double>(gaps.front()) / 1e6;
+  g.medianWriteUs = MedianUs(port.writeNs);
+  for (const std::int64_t gap : gaps) {
+    if (gap <= kTimerTickNs) continue;
+    ++g.stalls;
+    g.stalledMs += static_cast<double>(gap - kTimerTickNs / 10) / 1e6;
+  }
   return g;
 }
 
 constexpr double kPauseMs = static_cast<double>(kTimerTickNs / 10) / 1e6;
 
-void ReportGaps(benchmark::State& state, const std::vector<std::int64_t>& times,
-                std::int64_t cpuNs) {
-  const Gaps g = GapsOf(times);
+double PassVsNominalPct(double passMs) {
+  return (passMs / kNominalPassMs - 1.0) * 100.0;
+}
+
+void ReportStalls(benchmark::State& state, const Gaps& g, double stolenMs) {
+  state.counters["stalls"] = g.stalls;
+  state.counters["stalled_ms"] = g.stalledMs;
+  state.counters["pass_less_stalls_vs_nominal_pct"] = PassVsNominalPct(g.passMs - g.stalledMs);
+  state.counters["stolen_ms"] = stolenMs;
+}
+
+void ReportGaps(benchmark::State& state, const TimedPort& port, std::int64_t cpuNs,
+                double stolenMs) {
+  const Gaps g = GapsOf(port);
+  state.counters["median_write_us"] = g.medianWriteUs;
+  ReportStalls(state, g, stolenMs);
   state.counters["median_gap_ms"] = g.medianMs;
   state.counters["median_vs_pause_pct"] = (g.medianMs / kPauseMs - 1.0) * 100.0;
   state.counters["p99_gap_ms"] = g.p99Ms;
   state.counters["min_gap_ms"] = g.minMs;
   state.counters["min_gap_of_pause"] = g.minMs / kPauseMs;
   state.counters["pass_ms"] = g.passMs;
-  state.counters["pass_vs_nominal_pct"] = (g.passMs / kNominalPassMs - 1.0) * 100.0;
+  state.counters["pass_vs_nominal_pct"] = PassVsNominalPct(g.passMs);
   state.counters["cpu_pct_of_a_core"] = static_cast<double>(cpuNs) / 1e6 / g.passMs * 100.0;
 }
 
@@ -147,11 +202,12 @@ void RunPass(benchmark::State& state, const std::function<void(SerialPort&, Tick
   }
   TimedPort port(*device, clock);
   BusyCores busy(state.range(0) != 0);
+  const double stolen = StolenMs();
   const std::int64_t cpu = CpuNs();
   send(port, clock);
   const std::int64_t cpuUsed = CpuNs() - cpu;
   device.reset();
-  ReportGaps(state, port.times, cpuUsed);
+  ReportGaps(state, port, cpuUsed, StolenMs() - stolen);
   const std::string closed = sim.WaitFor("port closed", 5000);
   state.SetLabel(closed + "; radio " + sim.WaitFor("timing:", 5000));
 }
@@ -192,6 +248,30 @@ BENCHMARK(BM_PlainWriteThenSleepForComparison)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
+// What waking alone costs: the plain loop's sleeps without the writes, for a fifth of a
+// pass.
+void BM_SleepOnlyForComparison(benchmark::State& state) {
+  for (auto _ : state) {
+    BusyCores busy(state.range(0) != 0);
+    const timespec pause{0, kTimerTickNs / 10};
+    const std::int64_t cpu = CpuNs();
+    timespec start{};
+    timespec end{};
+    clock_gettime(CLOCK_MONOTONIC, &start);
+    for (std::size_t i = 0; i < kPassBytes / 5; ++i) nanosleep(&pause, nullptr);
+    clock_gettime(CLOCK_MONOTONIC, &end);
+    const double wallNs = static_cast<double>(end.tv_sec - start.tv_sec) * 1e9 +
+                          static_cast<double>(end.tv_nsec - start.tv_nsec);
+    state.counters["cpu_pct_of_a_core"] = static_cast<double>(CpuNs() - cpu) / wallNs * 100.0;
+  }
+}
+BENCHMARK(BM_SleepOnlyForComparison)
+    ->ArgName("busy")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
 // The wall time of one pass into one radio, for the fleets to be measured against.
 double oneRadioWallMs = 0;
 
@@ -220,6 +300,7 @@ void BM_ProgramAFleetAtTheRealPace(benchmark::State& state) {
       links.push_back(std::make_unique<SerialLink>(*ports.back(), clock));
       fleet.push_back(links.back().get());
     }
+    const double stolen = StolenMs();
     const std::int64_t cpu = CpuNs();
     const std::int64_t start = clock.Now();
     const std::vector<int> results = ProgramFleet(fleet, data, 6.25, 1, {}, {});
@@ -229,19 +310,26 @@ void BM_ProgramAFleetAtTheRealPace(benchmark::State& state) {
     double worstPass = 0;
     double worstMedian = 0;
     double shortest = 1e9;
+    Gaps mostStalled;
+    double slowestWriteUs = 0;
     // Each port's pass against the nominal, in %, and its shortest gap, of the pause.
     std::string eachPort;
     for (const auto& port : ports) {
-      const Gaps g = GapsOf(port->times);
-      const double pass = (g.passMs / kNominalPassMs - 1.0) * 100.0;
+      const Gaps g = GapsOf(*port);
+      slowestWriteUs = std::max(slowestWriteUs, g.medianWriteUs);
+      const double pass = PassVsNominalPct(g.passMs);
       worstPass = std::max(worstPass, std::abs(pass));
       worstMedian = std::max(worstMedian, std::abs(g.medianMs / kPauseMs - 1.0) * 100.0);
       shortest = std::min(shortest, g.minMs);
+      if (g.stalledMs >= mostStalled.stalledMs) mostStalled = g;
       char one[48];
       std::snprintf(one, sizeof one, " %+.4f%%/%.4f", pass, g.minMs / kPauseMs);
       eachPort += one;
     }
     if (count == 1 && state.range(1) == 0) oneRadioWallMs = wallMs;
+    // The stalls of the port that lost most to them.
+    ReportStalls(state, mostStalled, StolenMs() - stolen);
+    state.counters["slowest_median_write_us"] = slowestWriteUs;
     state.counters["worst_pass_vs_nominal_pct"] = worstPass;
     state.counters["worst_median_vs_pause_pct"] = worstMedian;
     state.counters["shortest_gap_of_pause"] = shortest / kPauseMs;

@@ -64,8 +64,11 @@ bool SerialLink::SendNow(int value) {
   if (!port_.Write(static_cast<std::uint8_t>(value & 0xFF))) return false;
   ++bytesScheduled_;
   const std::int64_t pause = delays_.tenthTick;
-  // From the end of the write: however long it took, the next byte's write begins at
-  // least this long after this one's.
+  // From the end of the write: when within the call the byte went is not known, and
+  // the process may have been held up before it went. So each byte makes up a late
+  // schedule by a hundredth of a pause less what its write cost. Counted from the start
+  // of the write and at most 11 us of the call, the bench (16 ports, half the cores
+  // busy) saw gaps as short as 0.97 of the pause.
   shortestGapEnd_ = clock_.Now() + pause - pause / kShortestGapDivisor;
   nextByteAt_ = std::max(scheduleStart_ + bytesScheduled_ * pause, shortestGapEnd_);
   wakeAt_ = nextByteAt_ - clock_.WakeUpDelay();

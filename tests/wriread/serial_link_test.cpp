@@ -36,6 +36,7 @@ class TestPort : public SerialPort {
   explicit TestPort(TestClock& clock) : clock_(clock) {}
   bool Write(std::uint8_t byte) override {
     written.emplace_back(clock_.now, byte);
+    clock_.now += writeTakes;
     return true;
   }
   int Read(std::int64_t waitNs) override {
@@ -56,6 +57,7 @@ class TestPort : public SerialPort {
 
   std::deque<std::pair<std::int64_t, int>> arriving;
   std::int64_t suspendFor = 0;  // the next Read returns nothing this much later
+  std::int64_t writeTakes = 0;  // how long each write call lasts after the byte went
   std::vector<std::pair<std::int64_t, std::uint8_t>> written;
 
  private:
@@ -164,6 +166,7 @@ TEST(SerialLinkPace, ALateByteIsMadeUpAtTheShortestGapAndOnlyAStallStartsTheSche
     const char* name;
     std::int64_t lateBy;
     std::vector<std::int64_t> gaps;
+    std::int64_t writeTakes = 0;
   } cases[] = {
       // An ordinary wake-up lateness: the next byte is back on the schedule.
       {"a little late",
@@ -174,6 +177,13 @@ TEST(SerialLinkPace, ALateByteIsMadeUpAtTheShortestGapAndOnlyAStallStartsTheSche
       {"held up",
        3 * kPause + kPause / 2,
        {kPause, kPause, 4 * kPause + kPause / 2, kShortest, kShortest}},
+      // The same where each write call lasts: the shortest gap counts from the end of
+      // the call, as the byte may have gone at any time within it.
+      {"held up, slow writes",
+       3 * kPause + kPause / 2,
+       {kPause, kPause, 4 * kPause + kPause / 2, kShortest + kPause / 125,
+        kShortest + kPause / 125},
+       kPause / 125},
       // A stall longer than a tick: the schedule starts again from the late byte.
       {"stalled", 2 * kTick, {kPause, kPause, 21 * kPause, kPause, kPause}},
   };
@@ -181,6 +191,7 @@ TEST(SerialLinkPace, ALateByteIsMadeUpAtTheShortestGapAndOnlyAStallStartsTheSche
     SCOPED_TRACE(c.name);
     TestClock clock;
     TestPort port(clock);
+    port.writeTakes = c.writeTakes;
     SerialLink link(port, clock);
     clock.lateSleep = 3;
     clock.lateBy = c.lateBy;
