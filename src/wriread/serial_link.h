@@ -83,9 +83,13 @@ class SerialLink {
   // starts the schedule again from itself, instead of a burst to catch up. Called
   // before the shortest gap is over, it first waits until it is. False when the device
   // is gone. bench/radio_link_bench.cpp measured one pass at the real pace into the
-  // simulated radio, idle and with half the cores busy: within 0.03 % of 484 x 36
-  // pauses, no gap shorter than 0.99 of the pause, the median within 0.08 %; the CPU as
-  // much as a plain write-then-sleep loop's (1.4 to 1.7 % of a core on that machine).
+  // simulated radio, idle and with half the cores busy, on a virtual machine: no gap
+  // shorter than 0.99 of the pause and the median within 0.17 % in every run; the pass
+  // within 0.01 % of 484 x 36 pauses while the hypervisor took under 0.35 s of the
+  // machine's cores in it, but up to 0.31 % long while it took 0.76 to 2.1 s, as each
+  // byte makes up a late schedule by a hundredth of a pause less its write, and a write
+  // then took 40 to 47 us. The CPU 1.6 to 2.3 % of a core, 0.1 to 0.35 points above a
+  // plain write-then-sleep loop's, where sleeping alone cost 0.7 to 1.1 %.
   bool SendNow(int value);
   // When the next byte is due, on the clock; 0 before the first.
   std::int64_t NextByteAt() const { return nextByteAt_; }
