@@ -99,8 +99,9 @@ class StatusRows {
   std::mutex mutex_;
 };
 
-// The ports of the request opened; a port that did not open says why in its failure.
-std::vector<FleetPort> OpenFleet(const FleetRequest& request) {
+// The ports of the request opened; a port that did not open says why in its failure, a
+// device that does not keep the radio's framing says so on err.
+std::vector<FleetPort> OpenFleet(const FleetRequest& request, std::ostream& err) {
   std::vector<std::string> paths = request.ports;
   if (paths.empty()) paths.push_back(TransferDevice("", request.found));
   std::vector<FleetPort> ports;
@@ -112,6 +113,8 @@ std::vector<FleetPort> OpenFleet(const FleetRequest& request) {
     } else {
       p.opened = OpenPortAt(path, TransferClock());
       if (!p.opened.device) p.failure = OpenProblem(p.opened.error);
+      const std::string framing = p.opened.device ? FramingProblem(*p.opened.device) : "";
+      if (!framing.empty()) err << "veldaru: " << p.name << ": " << framing << "\n";
     }
     ports.push_back(std::move(p));
   }
@@ -157,7 +160,7 @@ int FleetProgramCommand(const FleetRequest& request, std::istream& answers, std:
   const DataCheck check = CheckDataOrSay(*data, request.dataFile, err);
   if (check.result != kDataValid) return 1;
 
-  std::vector<FleetPort> ports = OpenFleet(request);
+  std::vector<FleetPort> ports = OpenFleet(request, err);
   const std::size_t opened = OpenedCount(ports);
   if (opened > 0 && !Asked(request, opened, data->radioModel, answers, err, stop)) {
     return stop && stop() ? kExitInterrupted : 1;
@@ -206,7 +209,7 @@ int VerifyCommand(const FleetRequest& request, std::ostream& out, std::ostream& 
   const RadioImage expected = EncodeImage(*data, check.referenceStep);
   const ProgrammingData expectedHeld = AsTheRadioHoldsIt(*data);
 
-  std::vector<FleetPort> ports = OpenFleet(request);
+  std::vector<FleetPort> ports = OpenFleet(request, err);
   std::vector<FramedPass> passes(ports.size());
   if (OpenedCount(ports) > 0) {
     err << "veldaru: waiting: turn each radio on with its Monitor button held (Ctrl-C stops)\n";

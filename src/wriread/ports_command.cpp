@@ -23,18 +23,8 @@ std::string OpenCheck(const std::string& path) {
   if (!device) return "does not open: " + OpenProblem(error);
   // A pseudo-terminal (the simulated radio) has neither modem lines nor a parity bit.
   if (!device->HasModemLines()) return "opens; no UART (a pseudo-terminal?), nothing to check";
-  if (!device->KeptParity() && !device->KeptStopBits()) {
-    return "opens, but keeps neither even parity nor two stop bits: the radio will not take "
-           "its bytes; use another adapter";
-  }
-  if (!device->KeptParity()) {
-    return "opens, but does not keep even parity: the radio will not take its bytes; use "
-           "another adapter";
-  }
-  if (!device->KeptStopBits()) {
-    return "opens, but does not keep two stop bits: the radio may not take its bytes; use "
-           "another adapter";
-  }
+  const std::string problem = FramingProblem(*device);
+  if (!problem.empty()) return "opens, but " + problem;
   return "opens, 9600 baud, even parity, two stop bits";
 }
 

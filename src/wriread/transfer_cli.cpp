@@ -24,6 +24,21 @@ constexpr int kBarWidth = 60;
 
 }  // namespace
 
+std::string FramingProblem(bool hasUart, bool keptParity, bool keptStopBits) {
+  const std::string advice = "; use another adapter";
+  if (!hasUart || (keptParity && keptStopBits)) return "";
+  if (!keptParity && !keptStopBits) {
+    return "keeps neither even parity nor two stop bits: the radio will not take its bytes" +
+           advice;
+  }
+  if (!keptParity) return "does not keep even parity: the radio will not take its bytes" + advice;
+  return "does not keep two stop bits: the radio may not take its bytes" + advice;
+}
+
+std::string FramingProblem(const SerialDevice& device) {
+  return FramingProblem(device.HasModemLines(), device.KeptParity(), device.KeptStopBits());
+}
+
 std::string OpenProblem(const DeviceOpenError& error) {
   switch (error.kind) {
     case kDeviceInUse:
@@ -84,7 +99,8 @@ OpenedPort OpenTransferPort(const TransferRequest& request, std::ostream& err) {
     return {};
   }
   OpenedPort port = OpenPortAt(path, TransferClock());
-  if (!port.device) Say(err, port.path, OpenProblem(port.error));
+  const std::string problem = port.device ? FramingProblem(*port.device) : OpenProblem(port.error);
+  if (!problem.empty()) Say(err, port.path, problem);
   return port;
 }
 

@@ -32,6 +32,12 @@ std::string TransferDevice(const std::string& named, const SerialPorts& ports);
 // Why a device did not open, in a few words and what to do.
 std::string OpenProblem(const DeviceOpenError& error);
 
+// What an opened device does not keep of the radio's framing (even parity, two stop
+// bits), as its driver took the settings, and what to do: "does not keep even parity:
+// ..."; "" when it keeps both, or when there is no UART to ask (a pseudo-terminal).
+std::string FramingProblem(bool hasUart, bool keptParity, bool keptStopBits);
+std::string FramingProblem(const SerialDevice& device);
+
 // Why a transfer (a result of radio_transfer.h other than done) ended, in a few words:
 // "stopped", "the device hung up or was unplugged", ...
 std::string TransferEndText(int result);

@@ -214,5 +214,28 @@ TEST_F(TransferCliTest, RefusesWhatItCannotSend) {
   }
 }
 
+// What a transfer and the list of ports say of an adapter that drops the radio's framing;
+// a pseudo-terminal, which keeps neither, has no UART to ask and says nothing.
+TEST(FramingProblem, NamesWhatTheAdapterDoesNotKeep) {
+  const struct {
+    bool uart, parity, stopBits;
+    std::string says;
+  } cases[] = {
+      {true, true, true, ""},
+      {false, false, false, ""},
+      {true, false, false,
+       "keeps neither even parity nor two stop bits: the radio will not take its bytes; use "
+       "another adapter"},
+      {true, false, true,
+       "does not keep even parity: the radio will not take its bytes; use another adapter"},
+      {true, true, false,
+       "does not keep two stop bits: the radio may not take its bytes; use another adapter"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FramingProblem(c.uart, c.parity, c.stopBits), c.says)
+        << c.uart << c.parity << c.stopBits;
+  }
+}
+
 }  // namespace
 }  // namespace veldaru
