@@ -67,8 +67,8 @@ bool SerialLink::SendNow(int value) {
   // From the end of the write: when within the call the byte went is not known, and
   // the process may have been held up before it went. So each byte makes up a late
   // schedule by a hundredth of a pause less what its write cost. Counted from the start
-  // of the write and at most 11 us of the call, the bench (16 ports, half the cores
-  // busy) saw gaps as short as 0.97 of the pause.
+  // of the write and at most 11 us of the call, a trial in the fleet bench's setting (16
+  // ports, half the cores busy) gave gaps as short as 0.97 of the pause.
   shortestGapEnd_ = clock_.Now() + pause - pause / kShortestGapDivisor;
   nextByteAt_ = std::max(scheduleStart_ + bytesScheduled_ * pause, shortestGapEnd_);
   wakeAt_ = nextByteAt_ - clock_.WakeUpDelay();
