@@ -169,7 +169,7 @@ class Importer {
     int total = 0;
     for (const int size : sizes) total += size;
     if (total > kChannelRecords) {
-      Refuse("the groups " + SizesText(sizes) + " hold " + std::to_string(total) +
+      Refuse("the groups " + GroupSizesText(sizes) + " hold " + std::to_string(total) +
              " channels; a data file holds at most " + std::to_string(kChannelRecords));
       return false;
     }
@@ -181,7 +181,7 @@ class Importer {
         const std::string place =
             "G" + std::to_string(form.group) + " C" + std::to_string(form.channel);
         if (form.group > static_cast<int>(sizes.size()) || form.channel > sizes[form.group - 1]) {
-          Refuse(entry, kCommentColumn, place + " lies beyond the groups " + SizesText(sizes));
+          Refuse(entry, kCommentColumn, place + " lies beyond the groups " + GroupSizesText(sizes));
         } else if (const auto [at, isNew] =
                        taken.emplace(std::pair(form.group, form.channel), &entry);
                    !isNew) {
@@ -205,12 +205,6 @@ class Importer {
     return true;
   }
 
-  static std::string SizesText(const std::vector<int>& sizes) {
-    std::string text;
-    for (const int size : sizes) text += (text.empty() ? "" : "/") + std::to_string(size);
-    return text;
-  }
-
   // The channel counts of Groups= (every row that gives them gives the same), else each
   // group as large as its highest channel, and at least as large as the smallest group.
   std::vector<int> SizesFromComments() {
@@ -224,8 +218,8 @@ class Importer {
         givenBy = &entry;
       } else if (given != sizes) {
         Refuse(entry, kCommentColumn,
-               "Groups=" + SizesText(given) + " differs from row " + std::to_string(givenBy->row) +
-                   "'s Groups=" + SizesText(sizes));
+               "Groups=" + GroupSizesText(given) + " differs from row " +
+                   std::to_string(givenBy->row) + "'s Groups=" + GroupSizesText(sizes));
       }
     }
     if (givenBy != nullptr) return sizes;
@@ -265,9 +259,7 @@ class Importer {
     const Entry* emergency = nullptr;
     for (Entry& entry : entries_) {
       if (entry.refused) continue;
-      const CommentForm none;
-      RowChannel channel = ChannelOfRow(
-          entry.fields, entry.comment.form.group != 0 ? entry.comment.form : none, data);
+      RowChannel channel = ChannelOfRow(entry.fields, entry.comment.form, data);
       for (const std::string& note : channel.notes) Say(entry.row, RowText(entry) + note);
       if (!channel.problem.empty()) {
         Refuse(entry, channel.problem);

@@ -315,15 +315,6 @@ constexpr KeyRefusal kKeyRefusals[] = {
     {"Priority", " is neither Priority=1 nor Priority=2"},
 };
 
-std::string GroupSizesText(const std::vector<int>& sizes) {
-  std::string text;
-  for (std::size_t i = 0; i < sizes.size(); ++i) {
-    if (i > 0) text += "/";
-    text += std::to_string(sizes[i]);
-  }
-  return text;
-}
-
 // Groups=12/12/24, sizes what follows "=": the refusal or "".
 std::string ReadGroupSizes(std::string_view word, std::string_view sizes, CommentForm& form) {
   form.groupSizes.clear();
@@ -385,6 +376,15 @@ std::string PlaceProblem(const CommentForm& form) {
 }
 
 }  // namespace
+
+std::string GroupSizesText(const std::vector<int>& sizes) {
+  std::string text;
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    if (i > 0) text += "/";
+    text += std::to_string(sizes[i]);
+  }
+  return text;
+}
 
 std::string CommentText(const CommentForm& form) {
   std::string text = "G" + std::to_string(form.group) + " C" + std::to_string(form.channel);

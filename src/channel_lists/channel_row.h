@@ -72,6 +72,8 @@ struct CommentForm {
 };
 
 std::string CommentText(const CommentForm& form);
+// Group sizes as the Comment form writes them: "12/12/24".
+std::string GroupSizesText(const std::vector<int>& sizes);
 
 struct CommentRead {
   CommentForm form;     // group 0 when the Comment does not begin with G and C
