@@ -36,24 +36,9 @@ int ExportCommand(const std::string& dataFile, const std::string& csvFile, bool 
                   std::ostream& out, std::ostream& err) {
   const std::optional<ProgrammingData> data = LoadDataFileOrSay(dataFile, err);
   if (!data) return 1;
-  const std::string text = ChannelListText(*data);
-  if (csvFile.empty() || csvFile == "-") {
-    if (!(out << text << std::flush)) {
-      Say(err, "-", "standard output could not be written");
-      return 1;
-    }
-    return 0;
-  }
-  if (!force && PathExists(csvFile)) {
-    Say(err, csvFile, "exists already (--force replaces it)");
-    return 1;
-  }
-  const FileResult written = ReplaceFile(csvFile, text);
-  if (!written.ok()) {
-    Say(err, csvFile, NotWrittenReason(written));
-    return 1;
-  }
-  return 0;
+  const std::string target = csvFile.empty() ? kStandardOutputName : csvFile;
+  if (!MayReplaceOrSay(target, force, err)) return 1;
+  return PutOutput(target, ChannelListText(*data), out, err);
 }
 
 int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream& err) {

@@ -37,6 +37,27 @@ std::string NotWrittenReason(const FileResult& result) {
   return "was not written: " + FileProblem(result);
 }
 
+bool MayReplaceOrSay(const std::string& path, bool force, std::ostream& err) {
+  if (force || path == kStandardOutputName || !PathExists(path)) return true;
+  Say(err, path, "exists already (--force replaces it)");
+  return false;
+}
+
+int PutOutput(const std::string& path, std::string_view bytes, std::ostream& out,
+              std::ostream& err) {
+  if (path == kStandardOutputName) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (out) return 0;
+    err << "veldaru: the output was not written to standard output\n";
+    return 1;
+  }
+  const FileResult written = ReplaceFile(path, bytes);
+  if (written.ok()) return 0;
+  Say(err, path, NotWrittenReason(written));
+  return 1;
+}
+
 bool WritableOrSay(const std::string& path, std::ostream& err) {
   ReplacingFile probe;
   const FileResult result = probe.Open(path);

@@ -27,6 +27,18 @@ std::string NotWrittenReason(const FileResult& result);
 // existing one may be replaced); else false after saying why not.
 bool WritableOrSay(const std::string& path, std::ostream& err);
 
+// The name of an output file that stands for standard output.
+constexpr const char* kStandardOutputName = "-";
+
+// False after saying "exists already (--force replaces it)" when something stands at
+// path and force was not given; standard output ("-") is never refused.
+bool MayReplaceOrSay(const std::string& path, bool force, std::ostream& err);
+
+// A command's output into the file at path, or onto out for "-". 0, or 1 after saying
+// why not.
+int PutOutput(const std::string& path, std::string_view bytes, std::ostream& out,
+              std::ostream& err);
+
 // A file kept in the state directory (an image of a transfer, data left unsaved).
 struct KeptFile {
   bool kept = false;

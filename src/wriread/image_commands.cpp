@@ -17,27 +17,6 @@
 
 namespace veldaru {
 
-namespace {
-
-// The bytes of a command's output into the file at path, or onto out for "-". 0, or 1
-// after saying why not.
-int PutOutput(const std::string& path, std::string_view bytes, std::ostream& out,
-              std::ostream& err) {
-  if (path == kStandardOutputName) {
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (out) return 0;
-    err << "veldaru: the output was not written to standard output\n";
-    return 1;
-  }
-  const FileResult written = ReplaceFile(path, bytes);
-  if (written.ok()) return 0;
-  Say(err, path, NotWrittenReason(written));
-  return 1;
-}
-
-}  // namespace
-
 int WriteImageCommand(const std::string& dataFile, const std::string& imageFile, std::ostream& out,
                       std::ostream& err) {
   const std::optional<ProgrammingData> data = LoadDataFileOrSay(dataFile, err);
@@ -70,10 +49,7 @@ int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile
             : "cannot be read: " + FileProblem(contents.result));
     return 1;
   }
-  if (!force && dataFile != kStandardOutputName && PathExists(dataFile)) {
-    Say(err, dataFile, "exists already (--force replaces it)");
-    return 1;
-  }
+  if (!MayReplaceOrSay(dataFile, force, err)) return 1;
   RadioImage image;
   std::memcpy(image.data(), contents.bytes.data(), image.size());
   const auto pass = FramePass(image);

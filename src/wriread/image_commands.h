@@ -8,9 +8,6 @@
 
 namespace veldaru {
 
-// The name of an output file that stands for standard output.
-constexpr const char* kStandardOutputName = "-";
-
 // `veldaru image DATAFILE IMAGEFILE`: the image into IMAGEFILE, or onto out when it is
 // "-". Returns the exit status: 0 written, 1 refused or failed (the reason on err).
 int WriteImageCommand(const std::string& dataFile, const std::string& imageFile, std::ostream& out,

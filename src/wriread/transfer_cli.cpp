@@ -180,10 +180,7 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
 }
 
 int ReadCommand(const TransferRequest& request, std::ostream& err, const StopRequest& stop) {
-  if (!request.force && PathExists(request.dataFile)) {
-    Say(err, request.dataFile, "exists already (--force replaces it)");
-    return 1;
-  }
+  if (!MayReplaceOrSay(request.dataFile, request.force, err)) return 1;
   // Where the data goes is known before the radio is waited for.
   if (!WritableOrSay(request.dataFile, err)) return 1;
   OpenedPort port = OpenTransferPort(request, err);
