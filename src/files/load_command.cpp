@@ -52,9 +52,7 @@ void LoadDataFile() {
   }
   switch (read.parsed.status) {
     case kDataFileLoaded:
-      programmingData = read.parsed.data;
-      working.SetPosition(programmingData.layout, 1, 1);
-      NoteDataKept(programmingData);
+      TakeNewData(read.parsed.data);
       return;
     case kDataFileNotThisRadio:
       ShowAlert(NotThisRadioAlert());

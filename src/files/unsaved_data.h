@@ -18,6 +18,10 @@ constexpr std::string_view kUnsavedDataExtension = ".DAT";
 // The data as it is now is what was loaded, saved or read.
 void NoteDataKept(const ProgrammingData& data);
 
+// data, loaded or read from a radio, becomes the program's data: the position at its
+// first channel, and the data noted as kept.
+void TakeNewData(const ProgrammingData& data);
+
 // True when data would make another data file than the one noted last.
 bool DataDiffersFromKept(const ProgrammingData& data);
 
@@ -25,11 +29,9 @@ bool DataDiffersFromKept(const ProgrammingData& data);
 // neither is known.
 std::string UnsavedDirectory();
 
-using KeptData = KeptFile;
-
 // Writes data as a data file into directory (made when missing, for the user only),
 // named by the time ("2026-12-25T10-01-05.DAT"), never over an earlier file, atomically.
-KeptData KeepUnsavedData(const ProgrammingData& data, const std::string& directory,
+KeptFile KeepUnsavedData(const ProgrammingData& data, const std::string& directory,
                          std::time_t when);
 
 // On leaving the program: when data differs from the data noted last, keeps it in the

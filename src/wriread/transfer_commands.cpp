@@ -152,10 +152,8 @@ void ReadRadio(OpenedPort& port) {
     if (result == kTransferDone) {
       port.device.reset();
       const DecodedImage decoded = DecodePass(pass);
-      programmingData = decoded.data;
-      NoteDataKept(programmingData);
+      TakeNewData(decoded.data);
       working.ReferenceStep = decoded.referenceStep;
-      working.SetPosition(programmingData.layout, 1, 1);
       const std::string notKept = KeepImageOnce(ImageOfPass(pass), kImageReceived,
                                                 decoded.data.radioModel, decoded.data.freqBand);
       ui::Bell();

@@ -57,8 +57,8 @@ TEST_F(UnsavedDataTest, KeptAsADataFileNamedByTheTimeNeverOverAnEarlierOne) {
   const std::string unsaved = dir.Path("state/veldaru/unsaved");
   ProgrammingData data;
   data.channel[1].rxFrequency = 451.125;
-  const KeptData first = KeepUnsavedData(data, unsaved, 1798000000);
-  const KeptData second = KeepUnsavedData(ProgrammingData{}, unsaved, 1798000000);
+  const KeptFile first = KeepUnsavedData(data, unsaved, 1798000000);
+  const KeptFile second = KeepUnsavedData(ProgrammingData{}, unsaved, 1798000000);
   ASSERT_TRUE(first.kept) << first.why;
   ASSERT_TRUE(second.kept) << second.why;
   EXPECT_EQ(first.path, unsaved + "/2026-12-23T04-26-40.DAT");
@@ -68,7 +68,7 @@ TEST_F(UnsavedDataTest, KeptAsADataFileNamedByTheTimeNeverOverAnEarlierOne) {
             (std::vector<std::string>{second.path, first.path}));
 
   dir.Put("blocked", "x");
-  const KeptData refused = KeepUnsavedData(data, dir.Path("blocked/unsaved"), 1798000000);
+  const KeptFile refused = KeepUnsavedData(data, dir.Path("blocked/unsaved"), 1798000000);
   EXPECT_FALSE(refused.kept);
   EXPECT_NE(refused.why.find("blocked"), std::string::npos) << refused.why;
   EXPECT_FALSE(KeepUnsavedData(data, "", 0).kept);
@@ -107,7 +107,7 @@ TEST_F(UnsavedDataTest, TheBackupsCommandListsThemAfterTheImages) {
 
   ProgrammingData data;
   data.radioModel = kWm5270;
-  const KeptData kept = KeepUnsavedData(data, UnsavedDirectory(), 1798000000);
+  const KeptFile kept = KeepUnsavedData(data, UnsavedDirectory(), 1798000000);
   ASSERT_TRUE(kept.kept) << kept.why;
   out.str("");
   EXPECT_EQ(BackupsCommand(out, err), 0);
