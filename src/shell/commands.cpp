@@ -121,18 +121,13 @@ FleetRequest FleetRequestOf(const CommandLine& line) {
   return request;
 }
 
-int RunTransfer(const CommandLine& line) {
-  if (line.Name() == "read" && line.Values("--port").size() > 1) {
-    std::fputs(
-        "veldaru: read: takes one --port (verify reads several radios)\nTry 'veldaru --help'.\n",
-        stderr);
-    return 2;
-  }
-  PrepareTransfer();
-  if (line.Name() == "program" && line.Values("--port").size() > 1) {
-    return TransferStatus(
-        FleetProgramCommand(FleetRequestOf(line), std::cin, std::cerr, TransferStopped));
-  }
+// What a bad command line says, and its exit status.
+int BadCommandLine(const std::string& reason) {
+  std::fprintf(stderr, "veldaru: %s\nTry 'veldaru --help'.\n", ui::PrintableText(reason).c_str());
+  return 2;
+}
+
+TransferRequest TransferRequestOf(const CommandLine& line) {
   TransferRequest request;
   request.ports = FoundPorts(line);
   request.dataFile = line.File(0);
@@ -140,10 +135,25 @@ int RunTransfer(const CommandLine& line) {
   request.yes = line.Has("--yes");
   request.force = line.Has("--force");
   request.showBar = isatty(STDERR_FILENO) != 0;
-  const int status = line.Name() == "program"
-                         ? ProgramCommand(request, std::cin, std::cerr, TransferStopped)
-                         : ReadCommand(request, std::cerr, TransferStopped);
-  return TransferStatus(status);
+  return request;
+}
+
+int RunProgramRadio(const CommandLine& line) {
+  PrepareTransfer();
+  if (line.Values("--port").size() > 1) {
+    return TransferStatus(
+        FleetProgramCommand(FleetRequestOf(line), std::cin, std::cerr, TransferStopped));
+  }
+  return TransferStatus(
+      ProgramCommand(TransferRequestOf(line), std::cin, std::cerr, TransferStopped));
+}
+
+int RunReadRadio(const CommandLine& line) {
+  if (line.Values("--port").size() > 1) {
+    return BadCommandLine("read: takes one --port (verify reads several radios)");
+  }
+  PrepareTransfer();
+  return TransferStatus(ReadCommand(TransferRequestOf(line), std::cerr, TransferStopped));
 }
 
 int RunVerify(const CommandLine& line) {
@@ -206,9 +216,9 @@ constexpr Command kCommands[] = {
     {"program", "DATAFILE", 1, 1, "--port --yes --com1 --com2",
      "program a radio with a data file (--yes: no question); --port again for each radio of a "
      "fleet, all at once",
-     RunTransfer},
+     RunProgramRadio},
     {"read", "DATAFILE", 1, 1, "--port --force --com1 --com2",
-     "read a radio into a data file (--force replaces it)", RunTransfer},
+     "read a radio into a data file (--force replaces it)", RunReadRadio},
     {"verify", "DATAFILE", 1, 1, "--port --com1 --com2",
      "read each radio (--port again for each) and compare it with what programming the data "
      "file sends (exit 0 every radio the same, 1 not)",
@@ -283,11 +293,7 @@ std::string HelpText() {
 }
 
 int RunCommandLine(const CommandLine& line) {
-  if (line.command == nullptr) {
-    std::fprintf(stderr, "veldaru: %s\nTry 'veldaru --help'.\n",
-                 ui::PrintableText(line.error).c_str());
-    return 2;
-  }
+  if (line.command == nullptr) return BadCommandLine(line.error);
   return line.command->run(line);
 }
 
