@@ -198,8 +198,7 @@ void BlankEmergencyCode() {
 }
 
 struct Editor {
-  int first = 1;  // the group's records: first to first + count - 1
-  int count = 0;
+  int count = 0;  // the group's records
   WorkingChannel w;    // its texts are the edit fields' while the channel is shown
   double txValue = 0;  // decides whether leaving the RX frequency copies it to TX
   bool toneCopied = false;
@@ -582,11 +581,11 @@ int PickGroup() {
 void EditChannels() {
   Editor e;
   const int group = std::clamp<int>(working.currentGroup, 1, kGroupMax);
-  e.first = RecordOf(programmingData.layout, group, 1);
+  const int first = RecordOf(programmingData.layout, group, 1);
   e.count = ChannelsInTable(programmingData.layout, group);
   const int record = working.currentChannel;
   // A layout read from outside may leave the group no records in the table.
-  if (e.count < 1 || record < e.first || record >= e.first + e.count) return;
+  if (e.count < 1 || record < first || record >= first + e.count) return;
 
   const int handle = OpenDialog(kChannelDialog);
   if (handle == 0) return;
