@@ -224,31 +224,52 @@ std::vector<Difference> CompareImageBytes(const RadioImage& first, const RadioIm
   return out;
 }
 
+namespace {
+
+// The fields, then (when both sides are images) the reference step and the bytes the
+// fields leave unexplained.
+std::vector<Difference> CompareSides(const Side& a, const Side& b) {
+  std::vector<Difference> differences = CompareProgrammingData(a.data, b.data);
+  if (a.image && b.image) {
+    // The step every frequency is counted in: a field of no screen, but of every divider.
+    Collector{differences, "Common Data"}("Reference Step", StepText(a.referenceStep),
+                                          StepText(b.referenceStep));
+    const std::vector<Difference> bytes =
+        CompareImageBytes(*a.image, *b.image, a.held, b.held, !differences.empty());
+    differences.insert(differences.end(), bytes.begin(), bytes.end());
+  }
+  return differences;
+}
+
+}  // namespace
+
+std::vector<Difference> CompareImages(const RadioImage& first, const RadioImage& second) {
+  return CompareSides(SideOfImage(first), SideOfImage(second));
+}
+
+void WriteDifferences(std::ostream& out, const std::vector<Difference>& differences,
+                      std::string_view indent) {
+  for (const Difference& d : differences) {
+    out << indent << d.place << ", " << d.field << ": "
+        << ui::PrintableText(d.first.empty() ? "-" : d.first) << " -> "
+        << ui::PrintableText(d.second.empty() ? "-" : d.second) << "\n";
+  }
+}
+
 int CompareCommand(const std::string& first, const std::string& second, std::ostream& out,
                    std::ostream& err) {
   const std::optional<Side> a = LoadSide(first, err);
   if (!a) return kCompareTrouble;
   const std::optional<Side> b = LoadSide(second, err);
   if (!b) return kCompareTrouble;
-  std::vector<Difference> differences = CompareProgrammingData(a->data, b->data);
-  if (a->image && b->image) {
-    // The step every frequency is counted in: a field of no screen, but of every divider.
-    Collector{differences, "Common Data"}("Reference Step", StepText(a->referenceStep),
-                                          StepText(b->referenceStep));
-    const std::vector<Difference> bytes =
-        CompareImageBytes(*a->image, *b->image, a->held, b->held, !differences.empty());
-    differences.insert(differences.end(), bytes.begin(), bytes.end());
-  }
+  const std::vector<Difference> differences = CompareSides(*a, *b);
   if (differences.empty()) {
     out << "No differences.\n";
     return kCompareEqual;
   }
   out << "Differences, " << ui::PrintableText(first) << " -> " << ui::PrintableText(second)
       << ":\n";
-  for (const Difference& d : differences) {
-    out << d.place << ", " << d.field << ": " << ui::PrintableText(d.first.empty() ? "-" : d.first)
-        << " -> " << ui::PrintableText(d.second.empty() ? "-" : d.second) << "\n";
-  }
+  WriteDifferences(out, differences, "");
   out << differences.size() << (differences.size() == 1 ? " difference.\n" : " differences.\n");
   return kCompareDifferent;
 }

@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "programming/programming_data.h"
@@ -39,6 +40,15 @@ std::vector<Difference> CompareProgrammingData(const ProgrammingData& first,
 std::vector<Difference> CompareImageBytes(const RadioImage& first, const RadioImage& second,
                                           const RadioImage& firstHeld, const RadioImage& secondHeld,
                                           bool fieldsDiffer);
+
+// Every difference between two memory images, as compare lists them: the fields of the
+// data each holds, the reference step, then the bytes the fields leave unexplained.
+std::vector<Difference> CompareImages(const RadioImage& first, const RadioImage& second);
+
+// The differences, a line each after indent: "Group 1 Channel 2, RX Frequency: A -> B"
+// ("-" for an empty value).
+void WriteDifferences(std::ostream& out, const std::vector<Difference>& differences,
+                      std::string_view indent);
 
 // The exit statuses of compare, as diff and cmp give them.
 constexpr int kCompareEqual = 0;

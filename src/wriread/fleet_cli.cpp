@@ -207,7 +207,6 @@ int VerifyCommand(const FleetRequest& request, std::ostream& out, std::ostream& 
   const DataCheck check = CheckDataOrSay(*data, request.dataFile, err);
   if (check.result != kDataValid) return 1;
   const RadioImage expected = EncodeImage(*data, check.referenceStep);
-  const ProgrammingData expectedHeld = AsTheRadioHoldsIt(*data);
 
   std::vector<FleetPort> ports = OpenFleet(request, err);
   std::vector<FramedPass> passes(ports.size());
@@ -245,14 +244,8 @@ int VerifyCommand(const FleetRequest& request, std::ostream& out, std::ostream& 
       out << p.name << ": holds " << file << " exactly; " << p.kept << "\n";
       continue;
     }
-    const std::vector<Difference> differences = CompareProgrammingData(expectedHeld, held.data);
     out << p.name << ": differs from " << file << "; " << p.kept << "\n";
-    for (const Difference& d : differences) {
-      out << "  " << d.place << ", " << d.field << ": "
-          << ui::PrintableText(d.first.empty() ? "-" : d.first) << " -> "
-          << ui::PrintableText(d.second.empty() ? "-" : d.second) << "\n";
-    }
-    if (differences.empty()) out << "  bytes of the image that no field shows\n";
+    WriteDifferences(out, CompareImages(expected, image), "  ");
   }
   return FleetStatus(ports, good);
 }

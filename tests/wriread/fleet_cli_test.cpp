@@ -209,14 +209,17 @@ TEST_F(FleetTest, VerifyOfRadiosThatHoldTheDataSaysSoAndKeepsTheirImages) {
   EXPECT_EQ(Kept(), 2u);
 }
 
-TEST_F(FleetTest, VerifyOfARadioThatHoldsOtherDataOrAGarbledPassFails) {
+TEST_F(FleetTest, VerifyOfARadioThatHoldsOtherDataOrAnotherStepOrAGarbledPassFails) {
   ProgrammingData other = data;
   SetFrequencies(other, 2, 461.5, 0);
   dir.Put("sent.img", ImageBytes(EncodeImage(data, 6.25)));
   dir.Put("other.img", ImageBytes(EncodeImage(other, 6.25)));
+  // The same frequencies counted in another step: every divider differs, no field does.
+  dir.Put("step.img", ImageBytes(EncodeImage(data, 2.5)));
   StartRadios(1, {"--monitor", "--image", dir.Path("sent.img")}, kReadTickUs);
   StartRadios(1, {"--monitor", "--image", dir.Path("other.img")}, kReadTickUs);
   StartRadios(1, {"--monitor", "--garbage"}, kReadTickUs);
+  StartRadios(1, {"--monitor", "--image", dir.Path("step.img")}, kReadTickUs);
   EXPECT_EQ(VerifyCommand(Request(), out, err, {}), 1);
   const std::string said = out.str();
   EXPECT_NE(said.find(radios[0]->Device() + ": holds"), std::string::npos) << said;
@@ -227,6 +230,9 @@ TEST_F(FleetTest, VerifyOfARadioThatHoldsOtherDataOrAGarbledPassFails) {
       << said;
   EXPECT_EQ(said.find(radios[2]->Device() + ": holds"), std::string::npos) << said;
   EXPECT_EQ(said.find(radios[2]->Device() + ": differs"), std::string::npos) << said;
+  EXPECT_NE(said.find(radios[3]->Device() + ": differs from"), std::string::npos) << said;
+  EXPECT_NE(said.find("  Common Data, Reference Step: 6.25 kHz -> 2.5 kHz"), std::string::npos)
+      << said;
 }
 
 TEST(PortsCommand, ListsEachDeviceWithWhetherItOpens) {
