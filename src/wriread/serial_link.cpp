@@ -37,12 +37,6 @@ SerialPorts ProbePorts(const std::string& com1Named, const std::string& com2Name
 SerialLink::SerialLink(SerialPort& port, TickClock& clock)
     : port_(port), clock_(clock), delays_(CalibrateDelay(clock)) {}
 
-bool SerialLink::SendByte(int value) {
-  if (!SendNow(value)) return false;
-  clock_.SleepUntil(WakeAt());
-  return true;
-}
-
 bool SerialLink::SendNow(int value) {
   std::int64_t now = clock_.Now();
   // Woken before the shortest gap is over, by no more than the wake-up delay: the rest is

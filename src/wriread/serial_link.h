@@ -70,25 +70,21 @@ class SerialLink {
  public:
   SerialLink(SerialPort& port, TickClock& clock);
 
-  // Sends the low 8 bits of value, then pauses until the next byte is due (SendNow, then
-  // a sleep until WakeAt). False when the device is gone.
-  bool SendByte(int value);
-
-  // Sends the low 8 bits of value now, without the pause after it, and sets when the
-  // next byte is due. The bytes keep a schedule of their own: byte n is due n pauses (a
-  // tenth of a tick) after the first, so the pace does not drift with what each write
-  // and wake-up costs, and a byte late by a wake-up's delay is made up by the ones after
-  // it; but no byte is due sooner than 99 % of the pause after the one before. Only a
-  // byte later than a whole tick (the process was stopped, the machine suspended)
-  // starts the schedule again from itself, instead of a burst to catch up. Called
-  // before the shortest gap is over, it first waits until it is. False when the device
-  // is gone. bench/radio_link_bench.cpp measured one pass at the real pace into the
-  // simulated radio, idle and with half the cores busy, on a virtual machine: no gap
-  // shorter than 0.99 of the pause and the median within 0.17 % in every run. The pass
-  // within 0.01 % of 484 x 36 pauses where a write took up to 38 us, but 0.05 to 0.77 %
-  // long where it took 40 to 47 us (the hypervisor then took 0.09 to 14 s of the
-  // machine's cores in the pass), as each byte makes up a late schedule by a hundredth
-  // of a pause less its write. The CPU for one port 0.98 to 2.3 % of a core, 0.1 to 0.35
+  // Sends the low 8 bits of value now, without the pause after it (the caller sleeps
+  // until WakeAt), and sets when the next byte is due. The bytes keep a schedule of their
+  // own: byte n is due n pauses (a tenth of a tick) after the first, so the pace does not
+  // drift with what each write and wake-up costs, and a byte late by a wake-up's delay is
+  // made up by the ones after it; but no byte is due sooner than 99 % of the pause after
+  // the one before. Only a byte later than a whole tick (the process was stopped, the
+  // machine suspended) starts the schedule again from itself, instead of a burst to catch
+  // up. Called before the shortest gap is over, it first waits until it is. False when
+  // the device is gone. bench/radio_link_bench.cpp measured one pass at the real pace
+  // into the simulated radio, idle and with half the cores busy, on a virtual machine: no
+  // gap shorter than 0.99 of the pause and the median within 0.17 % in every run. The
+  // pass within 0.01 % of 484 x 36 pauses where a write took up to 38 us, but 0.05 to
+  // 0.77 % long where it took 40 to 47 us (the hypervisor then took 0.09 to 14 s of the
+  // machine's cores in the pass), as each byte makes up a late schedule by a hundredth of
+  // a pause less its write. The CPU for one port 0.98 to 2.3 % of a core, 0.1 to 0.35
   // points above a plain write-then-sleep loop's, where sleeping alone cost 0.7 to 1.1 %.
   bool SendNow(int value);
   // When the next byte is due, on the clock; 0 before the first.

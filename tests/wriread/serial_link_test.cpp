@@ -151,8 +151,15 @@ TEST_F(SerialLinkTest, AWaitHeldUpPastItsLimitTakesWhatCameAndAsksForTheStop) {
   EXPECT_EQ(link.ReceiveByte(signalledWhileSuspended), kReadStopped);
 }
 
+// One byte as the sending loop sends it: now, then a sleep until the link's wake-up.
+bool SendPaced(SerialLink& link, TickClock& clock, int value) {
+  if (!link.SendNow(value)) return false;
+  clock.SleepUntil(link.WakeAt());
+  return true;
+}
+
 TEST_F(SerialLinkTest, BytesGoOutATenthOfATickApartAndOnlyTheLowEightBitsOfEach) {
-  for (const int v : {0x190, 0x41, 0x5F}) ASSERT_TRUE(link.SendByte(v));
+  for (const int v : {0x190, 0x41, 0x5F}) ASSERT_TRUE(SendPaced(link, clock, v));
   ASSERT_EQ(port.written.size(), 3u);
   EXPECT_EQ(port.written[0].second, 0x90);
   EXPECT_EQ(port.written[1], std::make_pair(kPause, std::uint8_t{0x41}));
@@ -195,7 +202,7 @@ TEST(SerialLinkPace, ALateByteIsMadeUpAtTheShortestGapAndOnlyAStallStartsTheSche
     SerialLink link(port, clock);
     clock.lateSleep = 3;
     clock.lateBy = c.lateBy;
-    for (int i = 0; i < 6; ++i) ASSERT_TRUE(link.SendByte(0x40));
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(SendPaced(link, clock, 0x40));
     std::vector<std::int64_t> gaps;
     for (std::size_t i = 1; i < port.written.size(); ++i) {
       gaps.push_back(port.written[i].first - port.written[i - 1].first);
