@@ -325,17 +325,51 @@ FileResult ReplacingFile::Write(std::string_view bytes) {
   return {};
 }
 
-FileResult ReplacingFile::Commit() {
+FileResult ReplacingFile::Flush() {
   if (!failure_.ok()) return failure_;
   if (calls_.Fsync(fd_) != 0) return Fail(FileErrorOf(errno));
   const int fd = fd_;
   fd_ = -1;  // closed even when close reports an error
   if (calls_.Close(fd) != 0) return Fail(FileErrorOf(errno));
-  if (calls_.Rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(FileErrorOf(errno));
+  return {};
+}
+
+void ReplacingFile::Committed(const std::string& name) {
+  target_ = name;
   temporary_.clear();
   failure_ = {kFileFailed, 0};  // committed: nothing more to write
   SyncDirectory(DirectoryOf(target_));
+}
+
+FileResult ReplacingFile::Commit() {
+  if (auto result = Flush(); !result.ok()) return result;
+  if (calls_.Rename(temporary_.c_str(), target_.c_str()) != 0) return Fail(FileErrorOf(errno));
+  Committed(target_);
   return {};
+}
+
+FileResult ReplacingFile::OpenNew(const std::string& path) {
+  Abort();
+  failure_ = {};
+  target_ = path;
+  fd_ = OpenTemporaryBeside(target_, 0666, temporary_);
+  if (fd_ < 0) return Fail(FileErrorOf(errno));
+  return {};
+}
+
+FileResult ReplacingFile::CommitAsNew(const std::function<std::string(int)>& nameOf, int names,
+                                      std::string& taken) {
+  if (auto result = Flush(); !result.ok()) return result;
+  for (int n = 1; n <= names; ++n) {
+    const std::string name = nameOf(n);
+    if (RenameNoReplace(temporary_, name) == 0) {
+      taken = name;
+      Committed(name);
+      return {};
+    }
+    if (errno != EEXIST) return Fail(FileErrorOf(errno));
+  }
+  return Fail(FileErrorOf(EEXIST));
 }
 
 void ReplacingFile::Abort() {
@@ -365,34 +399,10 @@ FileResult ReplaceFile(const std::string& path, std::string_view bytes) {
 
 FileResult WriteNewFile(const std::function<std::string(int)>& nameOf, int names,
                         std::string_view bytes, std::string& taken) {
-  const std::string first = nameOf(1);
-  std::string temporary;
-  const int fd = OpenTemporaryBeside(first, 0666, temporary);
-  if (fd < 0) return FileErrorOf(errno);
-  FileResult result;
-  for (std::string_view rest = bytes; result.ok() && !rest.empty();) {
-    const ssize_t n = write(fd, rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) result = FileErrorOf(n < 0 ? errno : ENOSPC);
-    if (n > 0) rest.remove_prefix(static_cast<std::size_t>(n));
-  }
-  if (result.ok() && fsync(fd) != 0) result = FileErrorOf(errno);
-  if (close(fd) != 0 && result.ok()) result = FileErrorOf(errno);
-  for (int n = 1; result.ok(); ++n) {
-    if (n > names) {
-      result = FileErrorOf(EEXIST);
-      break;
-    }
-    const std::string name = n == 1 ? first : nameOf(n);
-    if (RenameNoReplace(temporary, name) == 0) {
-      taken = name;
-      SyncDirectory(DirectoryOf(name));
-      return result;
-    }
-    if (errno != EEXIST) result = FileErrorOf(errno);
-  }
-  unlink(temporary.c_str());
-  return result;
+  ReplacingFile file;
+  if (auto result = file.OpenNew(nameOf(1)); !result.ok()) return result;
+  if (auto result = file.Write(bytes); !result.ok()) return result;
+  return file.CommitAsNew(nameOf, names, taken);
 }
 
 }  // namespace veldaru

@@ -110,11 +110,22 @@ class ReplacingFile {
   FileResult Commit();
   void Abort();
 
+  // A new file written beside path, whose name CommitAsNew takes: it replaces no entry.
+  FileResult OpenNew(const std::string& path);
+  // Committed under the first of nameOf(1), nameOf(2) ... nameOf(names) that no entry
+  // holds, in a step that never replaces one; the name into taken, EEXIST when every
+  // name was taken.
+  FileResult CommitAsNew(const std::function<std::string(int)>& nameOf, int names,
+                         std::string& taken);
+
   const std::string& targetPath() const { return target_; }        // links resolved
   const std::string& temporaryPath() const { return temporary_; }  // empty when none
 
  private:
   FileResult Fail(FileResult result);
+  // The bytes written made lasting and the file closed, before it takes its name.
+  FileResult Flush();
+  void Committed(const std::string& name);
 
   FileCalls& calls_;
   std::string target_;
