@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "programming/programming_data.h"
-#include "wriread/data_check.h"
-#include "wriread/frames.h"
-#include "wriread/image_decoder.h"
-#include "wriread/radio_image.h"
+#include "radio_image/data_check.h"
+#include "radio_image/frames.h"
+#include "radio_image/image_decoder.h"
+#include "radio_image/radio_image.h"
 
 namespace {
 

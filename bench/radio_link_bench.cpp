@@ -37,11 +37,11 @@
 #include "platform/serial_device.h"
 #include "platform/tick_clock.h"
 #include "programming/programming_data.h"
-#include "wriread/fleet_sender.h"
-#include "wriread/frames.h"
-#include "wriread/radio_sim.h"
-#include "wriread/radio_transfer.h"
-#include "wriread/serial_link.h"
+#include "radio_link/fleet_sender.h"
+#include "radio_image/frames.h"
+#include "support/radio_sim.h"
+#include "radio_link/radio_transfer.h"
+#include "radio_link/serial_link.h"
 
 namespace {
 

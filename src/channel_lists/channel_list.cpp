@@ -12,7 +12,7 @@
 #include "programming/channel_rules.h"
 #include "programming/channel_table.h"
 #include "programming/radio_models.h"
-#include "wriread/data_check.h"
+#include "radio_image/data_check.h"
 
 namespace veldaru {
 

@@ -7,9 +7,9 @@
 
 #include "channel_lists/list_models.h"
 #include "platform/files.h"
+#include "programming/alert.h"
 #include "programming/frequency.h"
 #include "programming/value_tables.h"
-#include "wriread/command_support.h"
 
 namespace veldaru {
 

@@ -198,7 +198,7 @@ void BlankEmergencyCode() {
 }
 
 struct Editor {
-  int count = 0;  // the group's records
+  int count = 0;       // the group's records
   WorkingChannel w;    // its texts are the edit fields' while the channel is shown
   double txValue = 0;  // decides whether leaving the RX frequency copies it to TX
   bool toneCopied = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace veldaru {
@@ -33,5 +34,8 @@ inline Alert MakeAlert(std::string text, Rect box, std::string label1 = "OK",
   alert.label2 = std::move(label2);
   return alert;
 }
+
+// An alert's lines as one line of text: "INVALID frequency Common Reference ...".
+std::string AlertAsLine(std::string_view text);
 
 }  // namespace veldaru

@@ -12,9 +12,9 @@
 #include "programming/alert.h"
 #include "programming/messages.h"
 #include "shell/start_up.h"
+#include "transfer_screens/transfer_commands.h"
 #include "ui/backend.h"
 #include "ui/toolkit.h"
-#include "wriread/transfer_commands.h"
 
 namespace veldaru {
 
@@ -30,7 +30,7 @@ constexpr int kFileMenu = 1;
 constexpr int kBandMenu = 3;
 constexpr int kGroupMenu = 4;
 constexpr int kDataMenu = 5;
-// Transfer (6) and Port (7): wriread/transfer_commands.h.
+// Transfer (6) and Port (7): transfer_screens/transfer_commands.h.
 constexpr int kHintMenu = 8;
 
 constexpr int kUhfItem = 1;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "programming/programming_data.h"
-#include "wriread/serial_link.h"
+#include "radio_link/serial_link.h"
 
 namespace veldaru {
 

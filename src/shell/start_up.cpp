@@ -9,10 +9,10 @@
 #include "files/unsaved_data.h"
 #include "platform/files.h"
 #include "programming/alert.h"
+#include "radio_link/serial_link.h"
 #include "shell/menu_bar.h"
 #include "ui/backend.h"
 #include "ui/toolkit.h"
-#include "wriread/serial_link.h"
 
 namespace veldaru {
 

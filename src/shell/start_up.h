@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "programming/programming_data.h"
-#include "wriread/serial_link.h"
+#include "radio_link/serial_link.h"
 
 namespace veldaru {
 

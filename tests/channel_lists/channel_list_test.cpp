@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "channel_lists/random_data.h"
-#include "wriread/fixtures.h"
+#include "support/fixtures.h"
 
 namespace veldaru {
 namespace {

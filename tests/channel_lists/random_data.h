@@ -14,7 +14,7 @@
 #include "programming/channel_rules.h"
 #include "programming/programming_data.h"
 #include "programming/value_tables.h"
-#include "wriread/data_check.h"
+#include "radio_image/data_check.h"
 
 namespace veldaru::testing {
 

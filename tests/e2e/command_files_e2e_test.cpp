@@ -10,8 +10,8 @@
 #include "e2e/tmux_session.h"
 #include "files/data_file.h"
 #include "files/temp_directory.h"
-#include "wriread/fixtures.h"
-#include "wriread/radio_image.h"
+#include "radio_image/radio_image.h"
+#include "support/fixtures.h"
 
 namespace veldaru::e2e {
 namespace {

@@ -9,7 +9,7 @@
 #include "e2e/tmux_session.h"
 #include "files/data_file.h"
 #include "files/temp_directory.h"
-#include "wriread/radio_image.h"
+#include "radio_image/radio_image.h"
 
 namespace veldaru::e2e {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "e2e/tmux_session.h"
 #include "files/data_file.h"
+#include "files/image_backups.h"
 #include "files/temp_directory.h"
-#include "wriread/image_backups.h"
-#include "wriread/radio_sim.h"
+#include "support/radio_sim.h"
 
 namespace veldaru::e2e {
 namespace {

@@ -1,4 +1,5 @@
 #include "files/unsaved_data.h"
+#include "command_line/backups_command.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,9 @@
 #include <string>
 
 #include "files/data_file.h"
+#include "files/image_backups.h"
 #include "files/temp_directory.h"
 #include "platform/state_files.h"
-#include "wriread/image_backups.h"
 
 namespace veldaru {
 namespace {

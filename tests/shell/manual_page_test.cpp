@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/commands.h"
+#include "command_line/commands.h"
 
 namespace veldaru {
 namespace {

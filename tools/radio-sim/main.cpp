@@ -33,8 +33,8 @@
 
 #include "platform/tick_clock.h"
 #include "programming/programming_data.h"
-#include "wriread/frames.h"
-#include "wriread/radio_image.h"
+#include "radio_image/frames.h"
+#include "radio_image/radio_image.h"
 
 namespace veldaru::sim {
 namespace {

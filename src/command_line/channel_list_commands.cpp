@@ -1,0 +1,98 @@
+#include "command_line/channel_list_commands.h"
+
+#include <optional>
+
+#include "channel_lists/channel_list.h"
+#include "channel_lists/list_models.h"
+#include "command_line/image_commands.h"
+#include "files/command_files.h"
+#include "files/data_file.h"
+#include "platform/files.h"
+#include "programming/programming_data.h"
+
+namespace veldaru {
+
+namespace {
+
+// Far beyond a list of 200 channels.
+constexpr std::size_t kChannelListBytesMax = 1 << 20;
+
+int BadOption(std::ostream& err, const std::string& what) {
+  err << "veldaru: import: " << what << "\nTry 'veldaru --help'.\n";
+  return 2;
+}
+
+std::optional<int> ChannelsPerGroup(const std::string& text) {
+  if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const int n = std::stoi(text);
+  if (n < kFewestInGroup || n > kMostInGroup) return std::nullopt;
+  return n;
+}
+
+}  // namespace
+
+int ExportCommand(const std::string& dataFile, const std::string& csvFile, bool force,
+                  std::ostream& out, std::ostream& err) {
+  const std::optional<ProgrammingData> data = LoadDataFileOrSay(dataFile, err);
+  if (!data) return 1;
+  const std::string target = csvFile.empty() ? kStandardOutputName : csvFile;
+  if (!MayReplaceOrSay(target, force, err)) return 1;
+  return PutOutput(target, ChannelListText(*data), out, err);
+}
+
+int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream& err) {
+  const std::optional<Int16> model =
+      request.model.empty() ? std::optional<Int16>(kZq118) : ListModelNamed(request.model);
+  if (!model) return BadOption(err, "--model takes ZQ118 or WM5270");
+  int channelsPerGroup = 0;
+  if (!request.channelsPerGroup.empty()) {
+    const std::optional<int> n = ChannelsPerGroup(request.channelsPerGroup);
+    if (!n) return BadOption(err, "--channels-per-group takes 12 to 99");
+    channelsPerGroup = *n;
+  }
+
+  const bool exists = PathExists(request.dataFile);
+  if (exists && !request.force) {
+    Say(err, request.dataFile, "exists already (--force replaces it)");
+    return 1;
+  }
+  ProgrammingData base;
+  if (exists) {
+    const std::optional<ProgrammingData> loaded = LoadDataFileOrSay(request.dataFile, err);
+    if (!loaded) return 1;
+    if (!request.model.empty() && loaded->radioModel != *model) {
+      Say(err, request.dataFile,
+          std::string("is a data file of the ") + ModelName(loaded->radioModel) +
+              "; import keeps its model (--model " + ModelName(*model) + " does not change it)");
+      return 1;
+    }
+    base = *loaded;
+  } else {
+    WorkingValues work;
+    ResetProgrammingData(base, work);
+    base.radioModel = *model;
+  }
+
+  const FileContents list = ReadWholeFile(request.csvFile, kChannelListBytesMax);
+  if (!list.result.ok()) {
+    Say(err, request.csvFile,
+        list.result.kind == kFileTooLarge ? "is too large for a channel list"
+                                          : "cannot be read: " + FileProblem(list.result));
+    return 1;
+  }
+  const ListImport imported = ImportChannelList(list.bytes, base, !exists, channelsPerGroup);
+  for (const std::string& line : imported.lines) Say(err, request.csvFile, line);
+  if (imported.refused) return 1;
+
+  const FileResult written = ReplaceFile(request.dataFile, WriteDataFile(imported.data));
+  if (!written.ok()) {
+    Say(err, request.dataFile, NotWrittenReason(written));
+    return 1;
+  }
+  // The verdict is for the technician; the file is written either way.
+  CheckCommand(request.dataFile, out, err);
+  return 0;
+}
+
+}  // namespace veldaru

@@ -1,0 +1,19 @@
+#include "command_line/command_support.h"
+
+#include "files/command_files.h"
+#include "programming/alert.h"
+
+namespace veldaru {
+
+DataCheck CheckDataOrSay(const ProgrammingData& data, const std::string& path, std::ostream& err) {
+  const DataCheck check = CheckProgrammingData(data, 0.0);
+  if (check.result != kDataValid) {
+    Say(err, path,
+        AlertAsLine(check.alert.text) + " (group " + std::to_string(check.currentGroup) +
+            ", channel " + std::to_string(check.currentGroupChannel) + ", record " +
+            std::to_string(check.currentChannel) + ")");
+  }
+  return check;
+}
+
+}  // namespace veldaru

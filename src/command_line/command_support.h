@@ -1,0 +1,19 @@
+// The data check of Program as the commands of the command line give it: one line of
+// standard error with the place of the failure.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "files/command_files.h"
+#include "programming/alert.h"
+#include "programming/programming_data.h"
+#include "radio_image/data_check.h"
+
+namespace veldaru {
+
+// The data check of Program; on a failure the alert is said on one line with the group,
+// channel and record where it failed, and the result is not kDataValid.
+DataCheck CheckDataOrSay(const ProgrammingData& data, const std::string& path, std::ostream& err);
+
+}  // namespace veldaru

@@ -1,0 +1,302 @@
+#include "command_line/commands.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "command_line/backups_command.h"
+#include "command_line/channel_list_commands.h"
+#include "command_line/compare_command.h"
+#include "command_line/fleet_cli.h"
+#include "command_line/image_commands.h"
+#include "command_line/ports_command.h"
+#include "command_line/transfer_cli.h"
+#include "command_line/transfer_signals.h"
+#include "files/image_backups.h"
+#include "files/unsaved_data.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "printing/report_command.h"
+#include "programming/programming_data.h"
+#include "radio_image/image_compare.h"
+#include "radio_link/serial_link.h"
+#include "shell/start_up.h"
+#include "ui/printable.h"
+#include "ui/terminal/terminal_backend.h"
+#include "ui/toolkit.h"
+
+namespace veldaru {
+
+const char kVersionText[] = "VELDARU/V " VELDARU_VERSION;
+
+namespace {
+
+// The devices named for COM1 and COM2, on the command line or in the environment.
+SerialPorts NamedPorts(const CommandLine& line) {
+  SerialPorts named;
+  named.com1Named = PortDeviceNamed(line.Value("--com1"), "VELDARU_COM1");
+  named.com2Named = PortDeviceNamed(line.Value("--com2"), "VELDARU_COM2");
+  return named;
+}
+
+// The ports as start-up would find them, with the devices named.
+SerialPorts FoundPorts(const CommandLine& line) {
+  const SerialPorts named = NamedPorts(line);
+  return ProbePorts(named.com1Named, named.com2Named);
+}
+
+// The terminal of the program run while it runs.
+ui::TerminalBackend* runningTerminal = nullptr;
+
+// Leaving the program run, however it was left but by a crash: the terminal given back,
+// then the data left unsaved kept, with one line that says where.
+void CloseTerminalKeepingData() {
+  runningTerminal->Stop();
+  const std::string said = KeepDataOnLeaving(programmingData);
+  if (!said.empty()) std::fprintf(stderr, "%s\n", ui::PrintableText(said).c_str());
+}
+
+// The program on the terminal.
+int RunProgram(const CommandLine& line) {
+  SelectPrinter(line.Value("--printer"));
+  const SerialPorts named = NamedPorts(line);
+  // A port named for a device that is not there would be no port for the whole run.
+  for (const std::string* device : {&named.com1Named, &named.com2Named}) {
+    if (!device->empty() && ProbeComDevice(kCom1, *device).empty()) {
+      std::fprintf(stderr, "veldaru: %s: %s serial device (ls -l /dev/serial/by-id/)\n",
+                   ui::PrintableText(*device).c_str(),
+                   PathExists(*device) ? "is not a" : "no such");
+      return 1;
+    }
+  }
+  std::string error;
+  auto terminal = ui::StartTerminal(&error);
+  if (!terminal) {
+    std::fprintf(stderr, "veldaru: %s\n", ui::PrintableText(error).c_str());
+    return 1;
+  }
+  // A stop signal, a closed terminal or the choice to leave at the too-small notice end
+  // the program wherever it waits for input.
+  runningTerminal = terminal.get();
+  ui::SetStopHandler([] {
+    CloseTerminalKeepingData();
+    std::exit(ui::TerminalStopStatus());
+  });
+  const int status = Main(
+      *terminal, [] { return ui::TerminalStopRequested(); }, named);
+  CloseTerminalKeepingData();
+  return status == kExitStopped ? ui::TerminalStopStatus() : status;
+}
+
+// A transfer from the command line stops on Ctrl-C (or another ending signal) at the next
+// frame boundary, so that every port is given back. The exit status after a stop by
+// another signal than Ctrl-C is 128 + the signal.
+int TransferStatus(int status) {
+  if (status == kExitInterrupted && TransferStopSignal() != SIGINT) {
+    return 128 + TransferStopSignal();
+  }
+  return status;
+}
+
+bool TransferStopped() {
+  return TransferStopSignal() != 0;
+}
+
+// What every transfer does first: standard streams that are closed opened on /dev/null
+// (so that no port takes their place), and the ending signals turned into a stop.
+void PrepareTransfer() {
+  KeepStandardStreamsOpen();
+  StopTransfersOnSignals();
+}
+
+FleetRequest FleetRequestOf(const CommandLine& line) {
+  FleetRequest request;
+  request.dataFile = line.File(0);
+  request.ports = line.Values("--port");
+  request.yes = line.Has("--yes");
+  request.showRows = isatty(STDERR_FILENO) != 0;
+  request.found = FoundPorts(line);
+  return request;
+}
+
+// What a bad command line says, and its exit status.
+int BadCommandLine(const std::string& reason) {
+  std::fprintf(stderr, "veldaru: %s\nTry 'veldaru --help'.\n", ui::PrintableText(reason).c_str());
+  return 2;
+}
+
+TransferRequest TransferRequestOf(const CommandLine& line) {
+  TransferRequest request;
+  request.ports = FoundPorts(line);
+  request.dataFile = line.File(0);
+  request.port = line.Value("--port");
+  request.yes = line.Has("--yes");
+  request.force = line.Has("--force");
+  request.showBar = isatty(STDERR_FILENO) != 0;
+  return request;
+}
+
+int RunProgramRadio(const CommandLine& line) {
+  PrepareTransfer();
+  if (line.Values("--port").size() > 1) {
+    return TransferStatus(
+        FleetProgramCommand(FleetRequestOf(line), std::cin, std::cerr, TransferStopped));
+  }
+  return TransferStatus(
+      ProgramCommand(TransferRequestOf(line), std::cin, std::cerr, TransferStopped));
+}
+
+int RunReadRadio(const CommandLine& line) {
+  if (line.Values("--port").size() > 1) {
+    return BadCommandLine("read: takes one --port (verify reads several radios)");
+  }
+  PrepareTransfer();
+  return TransferStatus(ReadCommand(TransferRequestOf(line), std::cerr, TransferStopped));
+}
+
+int RunVerify(const CommandLine& line) {
+  PrepareTransfer();
+  return TransferStatus(VerifyCommand(FleetRequestOf(line), std::cout, std::cerr, TransferStopped));
+}
+
+int RunPorts(const CommandLine& line) {
+  return PortsCommand(FoundPorts(line), std::cout);
+}
+
+int RunCheck(const CommandLine& line) {
+  return CheckCommand(line.File(0), std::cout, std::cerr);
+}
+
+int RunCompare(const CommandLine& line) {
+  return CompareCommand(line.File(0), line.File(1), std::cout, std::cerr);
+}
+
+int RunBackups(const CommandLine&) {
+  return BackupsCommand(std::cout, std::cerr);
+}
+
+int RunImage(const CommandLine& line) {
+  return WriteImageCommand(line.File(0), line.File(1), std::cout, std::cerr);
+}
+
+int RunDecode(const CommandLine& line) {
+  return DecodeImageCommand(line.File(0), line.File(1), line.Has("--force"), std::cout, std::cerr);
+}
+
+int RunReport(const CommandLine& line) {
+  return ReportCommand(line.File(0), std::cout, std::cerr);
+}
+
+int RunExport(const CommandLine& line) {
+  return ExportCommand(line.File(0), line.File(1), line.Has("--force"), std::cout, std::cerr);
+}
+
+int RunImport(const CommandLine& line) {
+  return ImportCommand({line.File(0), line.File(1), line.Value("--model"),
+                        line.Value("--channels-per-group"), line.Has("--force")},
+                       std::cout, std::cerr);
+}
+
+int RunHelp(const CommandLine&) {
+  std::fputs(HelpText().c_str(), stdout);
+  return 0;
+}
+
+int RunVersion(const CommandLine&) {
+  std::puts(kVersionText);
+  return 0;
+}
+
+// Every way of running the program, in the order --help shows them.
+constexpr Command kCommands[] = {
+    {"", "", 0, 0, "--com1 --com2 --printer", "start the program in the current directory",
+     RunProgram},
+    {"program", "DATAFILE", 1, 1, "--port --yes --com1 --com2",
+     "program a radio with a data file (--yes: no question); --port again for each radio of a "
+     "fleet, all at once",
+     RunProgramRadio},
+    {"read", "DATAFILE", 1, 1, "--port --force --com1 --com2",
+     "read a radio into a data file (--force replaces it)", RunReadRadio},
+    {"verify", "DATAFILE", 1, 1, "--port --com1 --com2",
+     "read each radio (--port again for each) and compare it with what programming the data "
+     "file sends (exit 0 every radio the same, 1 not)",
+     RunVerify},
+    {"ports", "", 0, 0, "--com1 --com2",
+     "list the serial devices: driver, by-id name, whether they may be opened, COM1 and COM2",
+     RunPorts},
+    {"check", "DATAFILE", 1, 1, "", "the data check of program, and the reference step found",
+     RunCheck},
+    {"compare", "A B", 2, 2, "",
+     "what differs between two data files or memory images (exit 0 the same, 1 different, 2 "
+     "trouble)",
+     RunCompare, "", "two files, A B"},
+    {"backups", "", 0, 0, "", "list the images kept from every transfer, newest first", RunBackups},
+    {"image", "DATAFILE IMAGEFILE", 2, 2, "",
+     "write the radio memory image of a data file; IMAGEFILE - is standard output", RunImage},
+    {"decode", "IMAGEFILE DATAFILE", 2, 2, "--force",
+     "decode a memory image into a data file (--force replaces it); DATAFILE - is "
+     "standard output",
+     RunDecode},
+    {"report", "DATAFILE", 1, 1, "", "the printed report of a data file, on standard output",
+     RunReport},
+    {"export", "DATAFILE [CSVFILE]", 1, 2, "--force",
+     "the channels of a data file as a CSV channel list, on standard output without CSVFILE "
+     "(--force replaces CSVFILE)",
+     RunExport},
+    {"import", "CSVFILE DATAFILE", 2, 2, "--model --channels-per-group --force",
+     "a CSV channel list into the groups and channels of a data file (--force replaces it, "
+     "keeping its model, band and common data)",
+     RunImport},
+    {"--help", "", 0, 0, "", "show this text", RunHelp, "-h"},
+    {"--version", "", 0, 0, "", "show the program's version", RunVersion},
+};
+
+constexpr Option kOptions[] = {
+    {"--com1", "PATH",
+     "the serial device used as COM1 (or set VELDARU_COM1); program and read use COM1, else "
+     "COM2, unless --port names the device. A USB serial adapter is listed, while plugged "
+     "in, in /dev/serial/by-id/ (ls -l /dev/serial/by-id/), for example --com1 "
+     "/dev/serial/by-id/usb-...-port0. The user must be in the device's group (dialout)."},
+    {"--com2", "PATH", "the serial device used as COM2 (or set VELDARU_COM2)"},
+    {"--port", "PATH",
+     "the serial device of the radio, in place of COM1 or COM2; given again, one more radio"},
+    {"--printer", "NAME",
+     "print on queue NAME, or into the file file:PATH, in place of the default printer"},
+    {"--yes", "", "program without asking to turn the radio on first"},
+    {"--force", "", "replace the data file if it exists"},
+    {"--model", "MODEL", "import: the model of a new data file, ZQ118 (the default) or WM5270"},
+    {"--channels-per-group", "N",
+     "import: the rows fill groups of N channels (12 to 99), in place of the groups their "
+     "Comment names"},
+};
+
+constexpr char kHelpTrailer[] =
+    "A -- ends the options: what follows it is a file, whatever its name.\n"
+    "\n"
+    "Exit status: 0 done, 1 refused or failed, 2 a bad command line, 130 after Ctrl-C\n"
+    "(128 + the signal after another signal that ends the program).\n";
+
+}  // namespace
+
+std::span<const Command> Commands() {
+  return kCommands;
+}
+
+std::span<const Option> Options() {
+  return kOptions;
+}
+
+std::string HelpText() {
+  return UsageText(kCommands, kOptions, kHelpTrailer);
+}
+
+int RunCommandLine(const CommandLine& line) {
+  if (line.command == nullptr) return BadCommandLine(line.error);
+  return line.command->run(line);
+}
+
+}  // namespace veldaru

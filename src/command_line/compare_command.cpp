@@ -1,0 +1,68 @@
+#include "command_line/compare_command.h"
+
+#include <cstring>
+#include <optional>
+
+#include "files/command_files.h"
+#include "files/data_file.h"
+#include "files/data_file_io.h"
+#include "platform/files.h"
+#include "programming/radio_models.h"
+#include "radio_image/radio_image.h"
+#include "ui/printable.h"
+
+namespace veldaru {
+
+namespace {
+
+// A memory image (exactly its size, not beginning with a data file's marker) or a data
+// file; nothing, after saying why, for a side that does not read or is neither.
+std::optional<ComparedSide> LoadSide(const std::string& path, std::ostream& err) {
+  const FileContents contents = ReadWholeFile(path, kDataFileBytesMax);
+  if (contents.result.ok() && contents.bytes.size() == static_cast<std::size_t>(kImageBytes) &&
+      !StartsWithModelMarker(contents.bytes)) {
+    RadioImage image;
+    std::memcpy(image.data(), contents.bytes.data(), image.size());
+    return SideOfImage(image);
+  }
+  const DataFileRead read = DataFileReadOf(contents);
+  if (contents.result.ok() &&
+      (contents.bytes.empty() || read.parsed.status == kDataFileNotThisRadio)) {
+    Say(err, path, "is neither a data file nor a 7744-byte memory image");
+    return std::nullopt;
+  }
+  const std::optional<ProgrammingData> data = DataOfReadOrSay(read, path, err);
+  if (!data) return std::nullopt;
+  return SideOfData(*data);
+}
+
+}  // namespace
+
+void WriteDifferences(std::ostream& out, const std::vector<Difference>& differences,
+                      std::string_view indent) {
+  for (const Difference& d : differences) {
+    out << indent << d.place << ", " << d.field << ": "
+        << ui::PrintableText(d.first.empty() ? "-" : d.first) << " -> "
+        << ui::PrintableText(d.second.empty() ? "-" : d.second) << "\n";
+  }
+}
+
+int CompareCommand(const std::string& first, const std::string& second, std::ostream& out,
+                   std::ostream& err) {
+  const std::optional<ComparedSide> a = LoadSide(first, err);
+  if (!a) return kCompareTrouble;
+  const std::optional<ComparedSide> b = LoadSide(second, err);
+  if (!b) return kCompareTrouble;
+  const std::vector<Difference> differences = CompareSides(*a, *b);
+  if (differences.empty()) {
+    out << "No differences.\n";
+    return kCompareEqual;
+  }
+  out << "Differences, " << ui::PrintableText(first) << " -> " << ui::PrintableText(second)
+      << ":\n";
+  WriteDifferences(out, differences, "");
+  out << differences.size() << (differences.size() == 1 ? " difference.\n" : " differences.\n");
+  return kCompareDifferent;
+}
+
+}  // namespace veldaru

@@ -1,0 +1,60 @@
+#include "command_line/image_commands.h"
+
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "command_line/command_support.h"
+#include "files/data_file.h"
+#include "platform/files.h"
+#include "programming/decimal_text.h"
+#include "programming/programming_data.h"
+#include "radio_image/data_check.h"
+#include "radio_image/frames.h"
+#include "radio_image/image_decoder.h"
+#include "radio_image/radio_image.h"
+#include "ui/printable.h"
+
+namespace veldaru {
+
+int WriteImageCommand(const std::string& dataFile, const std::string& imageFile, std::ostream& out,
+                      std::ostream& err) {
+  const std::optional<ProgrammingData> data = LoadDataFileOrSay(dataFile, err);
+  if (!data) return 1;
+  const DataCheck check = CheckDataOrSay(*data, dataFile, err);
+  if (check.result != kDataValid) return 1;
+  const RadioImage image = EncodeImage(*data, check.referenceStep);
+  return PutOutput(imageFile,
+                   std::string_view(reinterpret_cast<const char*>(image.data()), image.size()), out,
+                   err);
+}
+
+int CheckCommand(const std::string& dataFile, std::ostream& out, std::ostream& err) {
+  const std::optional<ProgrammingData> data = LoadDataFileOrSay(dataFile, err);
+  if (!data) return 1;
+  const DataCheck check = CheckDataOrSay(*data, dataFile, err);
+  if (check.result != kDataValid) return 1;
+  out << ui::PrintableText(dataFile) << ": the data can be programmed; common reference step "
+      << DecimalText(check.referenceStep) << " kHz\n";
+  return 0;
+}
+
+int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile, bool force,
+                       std::ostream& out, std::ostream& err) {
+  const FileContents contents = ReadWholeFile(imageFile, kImageBytes);
+  if (!contents.result.ok() || contents.bytes.size() != static_cast<std::size_t>(kImageBytes)) {
+    Say(err, imageFile,
+        contents.result.ok() || contents.result.kind == kFileTooLarge
+            ? "is not a memory image of " + std::to_string(kImageBytes) + " bytes"
+            : "cannot be read: " + FileProblem(contents.result));
+    return 1;
+  }
+  if (!MayReplaceOrSay(dataFile, force, err)) return 1;
+  RadioImage image;
+  std::memcpy(image.data(), contents.bytes.data(), image.size());
+  const auto pass = FramePass(image);
+  const DecodedImage decoded = DecodePass(pass);
+  return PutOutput(dataFile, WriteDataFile(decoded.data), out, err);
+}
+
+}  // namespace veldaru

@@ -1,0 +1,22 @@
+// `veldaru ports`: the serial devices of the machine, for finding the cable of each
+// radio. For each: the device, its /dev/serial/by-id/ name, the driver, which of COM1
+// and COM2 start-up takes it for, and whether it opens: if not, why, in the words of the
+// transfers; if it does, whether it keeps the settings of the link (even parity, two
+// stop bits), which some USB adapters drop.
+#pragma once
+
+#include <ostream>
+#include <vector>
+
+#include "platform/serial_device.h"
+#include "radio_link/serial_link.h"
+
+namespace veldaru {
+
+// Lists the devices, each opened and closed again (nothing is sent) to see that it
+// opens and keeps the link's settings. "No serial device found." when there is none.
+// Always 0.
+int PortsCommand(const SerialPorts& found, std::ostream& out,
+                 const std::vector<SerialDeviceEntry>& devices = ListSerialDevices());
+
+}  // namespace veldaru

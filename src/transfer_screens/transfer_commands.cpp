@@ -1,0 +1,182 @@
+#include "transfer_screens/transfer_commands.h"
+
+#include <functional>
+#include <string>
+
+#include "dialogs/alerts.h"
+#include "dialogs/dialog_helpers.h"
+#include "files/image_backups.h"
+#include "files/unsaved_data.h"
+#include "programming/programming_data.h"
+#include "radio_image/data_check.h"
+#include "radio_image/frames.h"
+#include "radio_image/image_decoder.h"
+#include "radio_image/radio_image.h"
+#include "radio_link/link_texts.h"
+#include "radio_link/radio_transfer.h"
+#include "transfer_screens/transfer_messages.h"
+#include "ui/toolkit.h"
+
+namespace veldaru {
+
+namespace {
+
+// The wait windows, and the row of each below its lines where the progress goes.
+constexpr const char* kCheckLines[3] = {"....Checking Programming Data....", "Please Wait", ""};
+constexpr const char* kProgramLines[3] = {"....Programming....",
+                                          "Please Wait Approximately 4 Minutes", "< ESC: Abort >"};
+constexpr const char* kReadLines[3] = {"....Reading....", "Please Wait Approximately 1 Minute", ""};
+constexpr int kProgramProgressRow = 5;
+constexpr int kReadProgressRow = 4;
+
+// Draws the progress in the wait window on its row, only when its text changes.
+class ProgressLine {
+ public:
+  ProgressLine(int row, const char* const lines[3])
+      : row_(row), width_(WaitWindowWidth(lines[0], lines[1], lines[2])) {}
+  void operator()(const TransferProgress& p) {
+    if (working.waitWindow == 0) return;
+    const std::string text = ProgressText(p, width_ - 2);
+    if (text == shown_) return;
+    shown_ = text;
+    ui::PlaceText(row_, 2);
+    ui::PutText(ui::kPutCentre, text);
+  }
+
+ private:
+  int row_;
+  int width_;
+  std::string shown_;
+};
+
+void ShowWaitLines(const char* const lines[3]) {
+  ShowWaitWindow(lines[0], lines[1], lines[2]);
+}
+
+// False, after its alert, when no port was found.
+bool PortSelected() {
+  if (working.SelectedPort != kNoPort) return true;
+  ShowAlert(NoPortAlert());
+  return false;
+}
+
+// The port selected, opened; after its alert, without a device, when it would not open.
+OpenedPort OpenSelectedPort(const SerialPorts& ports) {
+  OpenedPort port = OpenPort(working.SelectedPort, ports, TransferClock());
+  if (!port.device) ShowAlert(PortOpenAlert(port.port, port.path, port.error));
+  return port;
+}
+
+int Program(const SerialPorts& ports) {
+  if (!PortSelected()) return kCommandOver;
+  ShowWaitLines(kCheckLines);
+  const DataCheck check = CheckProgrammingData(programmingData, working.ReferenceStep);
+  CloseWaitWindow();
+  working.ReferenceStep = check.referenceStep;
+  if (check.result != kDataValid) {
+    ShowAlert(check.alert);
+    working.SetPosition(programmingData.layout, check.currentGroup, check.currentGroupChannel);
+    return kOpenChannelEditor;
+  }
+  OpenedPort port = OpenSelectedPort(ports);
+  if (!port.device) return kCommandOver;
+  // Cancel closes the port again with its settings restored; nothing has been sent.
+  if (ShowAlert(ProgramPrompt(programmingData.radioModel)) != 1) return kCommandOver;
+  ProgramRadio(port);
+  return kCommandOver;
+}
+
+int Read(const SerialPorts& ports) {
+  if (!PortSelected()) return kCommandOver;
+  OpenedPort port = OpenSelectedPort(ports);
+  if (!port.device) return kCommandOver;
+  if (ShowAlert(ReadPrompt(programmingData.radioModel)) != 1) return kCommandOver;
+  ReadRadio(port);
+  return kCommandOver;
+}
+
+// COM1 (port 1) or COM2 (port 2), when the probe found it.
+void ChoosePort(int port, const SerialPorts& ports) {
+  const int other = port == kCom1 ? kCom2 : kCom1;
+  if (ports.State() != port && ports.State() != 3) {
+    ui::Bell();
+    return;
+  }
+  working.SelectedPort = static_cast<Int16>(port);
+  ui::MenuSetItemState(kPortMenu, port, ui::kItemChecked);
+  ui::MenuSetItemState(kPortMenu, other, ports.State() == 3 ? ui::kItemEnabled : ui::kItemDisabled);
+}
+
+// Keeps the image of a transfer; the reason it could not, the first time only, for the
+// caller to show once the transfer is over.
+std::string KeepImageOnce(const RadioImage& image, const char* direction, int model, int band) {
+  static bool said = false;
+  const KeptImage kept = KeepTransferImage(image, direction, model, band);
+  if (kept.kept || said) return "";
+  said = true;
+  return kept.why;
+}
+
+}  // namespace
+
+void ProgramRadio(OpenedPort& port) {
+  const std::string notKept =
+      KeepImageOnce(EncodeImage(programmingData, working.ReferenceStep), kImageSent,
+                    programmingData.radioModel, programmingData.freqBand);
+  ShowWaitLines(kProgramLines);
+  ProgressLine progress(kProgramProgressRow, kProgramLines);
+  int result = kTransferDone;
+  {
+    SerialLink link(*port.device, TransferClock());
+    result = ProgramPasses(link, programmingData, working.ReferenceStep, kProgramPasses,
+                           std::ref(progress), EscPressed);
+  }
+  port.device.reset();
+  CloseWaitWindow();
+  if (result == kTransferLinkLost) {
+    ShowAlert(LinkLostAlert(port.port, port.path));
+  } else {
+    ui::Bell();
+    ShowAlert(LedAlert());
+  }
+  if (!notKept.empty()) ShowAlert(ImageNotKeptAlert(notKept));
+}
+
+void ReadRadio(OpenedPort& port) {
+  SerialLink link(*port.device, TransferClock());
+  for (;;) {
+    ShowWaitLines(kReadLines);
+    ProgressLine progress(kReadProgressRow, kReadLines);
+    FramedPass pass{};
+    const int result = ReceivePass(link, pass, std::ref(progress), EscPressed);
+    CloseWaitWindow();
+    if (result == kTransferDone) {
+      port.device.reset();
+      const DecodedImage decoded = DecodePass(pass);
+      TakeNewData(decoded.data);
+      working.ReferenceStep = decoded.referenceStep;
+      const std::string notKept = KeepImageOnce(ImageOfPass(pass), kImageReceived,
+                                                decoded.data.radioModel, decoded.data.freqBand);
+      ui::Bell();
+      if (!notKept.empty()) ShowAlert(ImageNotKeptAlert(notKept));
+      return;
+    }
+    if (result == kTransferLinkLost) {
+      port.device.reset();
+      ShowAlert(LinkLostAlert(port.port, port.path));
+      return;
+    }
+    // Esc: the user ended the wait, which is no failure to report.
+    if (result == kTransferStopped) return;
+    if (ShowAlert(CommunicationFailedAlert()) != 1) return;
+  }
+}
+
+int TransferCommand(int menu, int item, const SerialPorts& ports) {
+  if (menu == kTransferMenu && item == kProgramItem) return Program(ports);
+  if (menu == kTransferMenu && item == kReadItem) return Read(ports);
+  if (menu == kPortMenu && (item == kCom1Item || item == kCom2Item)) ChoosePort(item, ports);
+  return kCommandOver;
+}
+
+}  // namespace veldaru

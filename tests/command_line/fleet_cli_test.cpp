@@ -1,0 +1,264 @@
+// Many radios at once against the simulated radio, on a short tick: four programmed by
+// the one sender, one that hangs up failing alone, a stop that ends every port on a
+// frame boundary with its settings given back; verify of radios that hold the data, one
+// that holds other data and one whose pass comes garbled; and the ports listed.
+#include "command_line/fleet_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "command_line/ports_command.h"
+#include "command_line/transfer_cli.h"
+#include "files/data_file.h"
+#include "files/image_backups.h"
+#include "files/temp_directory.h"
+#include "platform/tick_clock.h"
+#include "radio_image/frames.h"
+#include "radio_image/radio_image.h"
+#include "support/fixtures.h"
+#include "support/radio_sim.h"
+
+namespace veldaru {
+namespace {
+
+using testing::kProgramTickUs;
+using testing::kReadTickUs;
+using testing::RadioSim;
+using testing::SameSettings;
+using testing::SetFrequencies;
+using testing::StartUpData;
+
+constexpr int kRadios = 4;
+
+std::string ImageBytes(const RadioImage& image) {
+  return std::string(reinterpret_cast<const char*>(image.data()), image.size());
+}
+
+class FleetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_STATE_HOME", dir.Path("state").c_str(), 1);
+    data = StartUpData();
+    SetFrequencies(data, 1, 450.0125, 455.0125);
+    SetFrequencies(data, 2, 460.5, 0);
+    data.channel[1].txToneType = kCtcss;
+    data.channel[1].txTone = 7;
+    dir.Put("FLEET.DAT", WriteDataFile(data));
+  }
+  void TearDown() override {
+    SetTransferClock(nullptr);
+    unsetenv("XDG_STATE_HOME");
+  }
+  void Tick(int us) {
+    clock_ = std::make_unique<SystemClock>(us * 1000);
+    SetTransferClock(clock_.get());
+  }
+  // count more radios, each with these options and the tick, each saving its passes in a
+  // directory of its own (radio-N, N its place among the radios).
+  void StartRadios(int count, const std::vector<std::string>& options, int tickUs) {
+    for (int i = 0; i < count; ++i) {
+      const std::string saveDir = dir.Path("radio-" + std::to_string(radios.size()));
+      std::filesystem::create_directory(saveDir);
+      std::vector<std::string> o = options;
+      o.insert(o.end(), {"--tick-us", std::to_string(tickUs), "--save-dir", saveDir});
+      radios.push_back(std::make_unique<RadioSim>(o));
+      ASSERT_FALSE(radios.back()->Device().empty());
+    }
+    Tick(tickUs);
+  }
+  FleetRequest Request() const {
+    FleetRequest r;
+    r.dataFile = dir.Path("FLEET.DAT");
+    for (const auto& radio : radios) r.ports.push_back(radio->Device());
+    r.yes = true;
+    return r;
+  }
+  std::size_t Kept() { return KeptImages(dir.Path("state/veldaru/images")).size(); }
+
+  TempDirectory dir;
+  ProgrammingData data;
+  std::vector<std::unique_ptr<RadioSim>> radios;
+  std::ostringstream out;
+  std::ostringstream err;
+
+ private:
+  std::unique_ptr<SystemClock> clock_;
+};
+
+// The four radios of one simulator started with --count 4.
+TEST_F(FleetTest, FourRadiosAreProgrammedAtOnceEachWithEveryPassWhole) {
+  RadioSim sim({"--count", std::to_string(kRadios), "--tick-us", std::to_string(kProgramTickUs),
+                "--save-dir", dir.path()});
+  std::vector<std::string> devices = {sim.Device()};
+  for (int i = 1; i < kRadios; ++i) devices.push_back(sim.NextLine(5000));
+  ASSERT_EQ(sim.NextLine(5000).rfind("program them all: veldaru program DATAFILE --port ", 0), 0u);
+  Tick(kProgramTickUs);
+  FleetRequest request = Request();
+  request.ports = devices;
+  std::istringstream none;
+  ASSERT_EQ(FleetProgramCommand(request, none, err, {}), 0) << err.str();
+  for (int closed = 0; closed < kRadios;) {
+    const std::string line = sim.NextLine(5000);
+    ASSERT_FALSE(line.empty()) << sim.Lines();
+    if (line.find(": port closed") != std::string::npos) ++closed;
+  }
+  const std::string sent = ImageBytes(EncodeImage(data, 6.25));
+  for (int i = 0; i < kRadios; ++i) {
+    SCOPED_TRACE(devices[static_cast<std::size_t>(i)]);
+    const std::string& device = devices[static_cast<std::size_t>(i)];
+    EXPECT_NE(sim.Lines().find(device +
+                               ": port closed: 7 complete passes, all identical and well-formed\n"),
+              std::string::npos)
+        << sim.Lines();
+    EXPECT_EQ(dir.Get("radio-" + std::to_string(i + 1) + "-pass-7.img"), sent);
+    EXPECT_NE(err.str().find("veldaru: " + device + ": programmed; image kept in"),
+              std::string::npos)
+        << err.str();
+  }
+  EXPECT_EQ(Kept(), static_cast<std::size_t>(kRadios));
+}
+
+// On a terminal, a row a port redrawn in place: each row within 79 columns however long
+// the port's name (a by-id name is shown by its end), and after the first drawing only
+// the row that changed is written again.
+TEST_F(FleetTest, TheStatusRowsFitTheLineAndOnlyTheChangedOneIsRedrawn) {
+  StartRadios(2, {}, kProgramTickUs);
+  const std::string longName =
+      dir.Path("usb-Vendor_USB_Serial_Adapter_With_A_Long_Name_A1B2C3D4-if00-port0");
+  std::filesystem::create_symlink(radios[0]->Device(), longName);
+  FleetRequest request = Request();
+  request.ports[0] = longName;
+  request.showRows = true;
+  std::istringstream none;
+  ASSERT_EQ(FleetProgramCommand(request, none, err, {}), 0) << err.str();
+  const std::string said = err.str();
+  std::size_t redrawn = 0;
+  std::size_t drawnWhole = 0;  // rows written not by going up to them: the first drawing
+  for (std::size_t at = said.find("\x1b[2K"); at != std::string::npos;
+       at = said.find("\x1b[2K", at + 1)) {
+    const std::size_t start = at + 4;
+    const std::size_t end = said.find_first_of("\n\x1b", start);
+    EXPECT_LE(end - start, 79u) << said.substr(start, end - start);
+    const bool up = at >= 2 && said.compare(at - 2, 2, "A\r") == 0;
+    ++(up ? redrawn : drawnWhole);
+  }
+  // The long name by its last 37 characters.
+  EXPECT_NE(said.find("\x1b[2K..." + longName.substr(longName.size() - 37) + "  "),
+            std::string::npos)
+      << said.substr(0, 300);
+  EXPECT_EQ(drawnWhole, 2u);
+  EXPECT_GT(redrawn, 14u);  // at least one a port and pass
+}
+
+TEST_F(FleetTest, ARadioThatHangsUpAndAPortThatDoesNotOpenFailAlone) {
+  StartRadios(1, {}, kProgramTickUs);
+  radios.push_back(std::make_unique<RadioSim>(
+      std::vector<std::string>{"--tick-us", std::to_string(kProgramTickUs), "--hang-up", "20000"}));
+  StartRadios(2, {}, kProgramTickUs);
+  FleetRequest request = Request();
+  request.ports.push_back("/dev/veldaru-no-such-device");
+  request.yes = false;
+  std::istringstream enter("\n");
+  EXPECT_EQ(FleetProgramCommand(request, enter, err, {}), 1);
+  EXPECT_NE(err.str().find("Turn on the 4 ZQ118 radios, then press Enter"), std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find(radios[1]->Device() + ": failed: the device hung up or was unplugged"),
+            std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("/dev/veldaru-no-such-device: failed: no such serial device"),
+            std::string::npos);
+  for (const int i : {0, 2, 3}) {
+    EXPECT_EQ(radios[i]->WaitFor("port closed"),
+              "port closed: 7 complete passes, all identical and well-formed");
+  }
+}
+
+// Ctrl-C: every port ends after its frame in progress, and every device's settings are
+// as they were.
+TEST_F(FleetTest, AStopEndsEveryPortOnAFrameBoundaryAndGivesEveryPortBack) {
+  StartRadios(kRadios, {}, kProgramTickUs);
+  std::vector<termios> before;
+  for (const auto& radio : radios) before.push_back(radio->Settings());
+  int asked = 0;
+  std::istringstream none;
+  EXPECT_EQ(FleetProgramCommand(Request(), none, err, [&] { return ++asked > 200; }),
+            kExitInterrupted);
+  for (int i = 0; i < kRadios; ++i) {
+    SCOPED_TRACE(i);
+    const std::string closed = radios[i]->WaitFor("port closed");
+    const std::size_t bytesAt = closed.find(" frames (");
+    ASSERT_NE(bytesAt, std::string::npos) << closed;
+    EXPECT_EQ(std::stoi(closed.substr(bytesAt + 9)) % kFrameBytes, 0) << closed;
+    EXPECT_TRUE(SameSettings(radios[i]->Settings(), before[static_cast<std::size_t>(i)]));
+    EXPECT_NE(err.str().find(radios[i]->Device() + ": stopped"), std::string::npos) << err.str();
+  }
+}
+
+TEST_F(FleetTest, VerifyOfRadiosThatHoldTheDataSaysSoAndKeepsTheirImages) {
+  dir.Put("sent.img", ImageBytes(EncodeImage(data, 6.25)));
+  StartRadios(2, {"--monitor", "--image", dir.Path("sent.img")}, kReadTickUs);
+  EXPECT_EQ(VerifyCommand(Request(), out, err, {}), 0) << out.str() << err.str();
+  for (const auto& radio : radios) {
+    EXPECT_NE(out.str().find(radio->Device() + ": holds " + dir.Path("FLEET.DAT") + " exactly"),
+              std::string::npos)
+        << out.str();
+  }
+  EXPECT_EQ(Kept(), 2u);
+}
+
+TEST_F(FleetTest, VerifyOfARadioThatHoldsOtherDataOrAnotherStepOrAGarbledPassFails) {
+  ProgrammingData other = data;
+  SetFrequencies(other, 2, 461.5, 0);
+  dir.Put("sent.img", ImageBytes(EncodeImage(data, 6.25)));
+  dir.Put("other.img", ImageBytes(EncodeImage(other, 6.25)));
+  // The same frequencies counted in another step: every divider differs, no field does.
+  dir.Put("step.img", ImageBytes(EncodeImage(data, 2.5)));
+  StartRadios(1, {"--monitor", "--image", dir.Path("sent.img")}, kReadTickUs);
+  StartRadios(1, {"--monitor", "--image", dir.Path("other.img")}, kReadTickUs);
+  StartRadios(1, {"--monitor", "--garbage"}, kReadTickUs);
+  StartRadios(1, {"--monitor", "--image", dir.Path("step.img")}, kReadTickUs);
+  EXPECT_EQ(VerifyCommand(Request(), out, err, {}), 1);
+  const std::string said = out.str();
+  EXPECT_NE(said.find(radios[0]->Device() + ": holds"), std::string::npos) << said;
+  EXPECT_NE(said.find(radios[1]->Device() + ": differs from"), std::string::npos) << said;
+  EXPECT_NE(said.find("  Group 1 Channel 2, RX Frequency: 460.5"), std::string::npos) << said;
+  EXPECT_NE(said.find(radios[2]->Device() + ": failed: the image came garbled; nothing compared"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find(radios[2]->Device() + ": holds"), std::string::npos) << said;
+  EXPECT_EQ(said.find(radios[2]->Device() + ": differs"), std::string::npos) << said;
+  EXPECT_NE(said.find(radios[3]->Device() + ": differs from"), std::string::npos) << said;
+  EXPECT_NE(said.find("  Common Data, Reference Step: 6.25 kHz -> 2.5 kHz"), std::string::npos)
+      << said;
+}
+
+TEST(PortsCommand, ListsEachDeviceWithWhetherItOpens) {
+  RadioSim radio({});
+  ASSERT_FALSE(radio.Device().empty());
+  SerialPorts found;
+  found.com2Device = radio.Device();
+  std::ostringstream out;
+  EXPECT_EQ(PortsCommand(found, out, {{"/dev/veldaru-no-such-device", "", "ch341"}}), 0);
+  EXPECT_EQ(out.str(),
+            "/dev/veldaru-no-such-device (ch341)\n"
+            "  does not open: no such serial device (ls -l /dev/serial/by-id/)\n" +
+                radio.Device() +
+                ", COM2\n"
+                "  opens; no UART (a pseudo-terminal?), nothing to check\n");
+  // The console is named, never opened: its settings stay as they are.
+  const termios settings = radio.Settings();
+  std::ostringstream console;
+  EXPECT_EQ(PortsCommand({}, console, {{radio.Device(), "", "serial", true}}), 0);
+  EXPECT_EQ(console.str(),
+            radio.Device() + " (serial)\n  the system's console: not used for a radio\n");
+  EXPECT_TRUE(SameSettings(radio.Settings(), settings));
+  std::ostringstream none;
+  EXPECT_EQ(PortsCommand({}, none, {}), 0);
+  EXPECT_EQ(none.str(), "No serial device found.\n");
+}
+
+}  // namespace
+}  // namespace veldaru
