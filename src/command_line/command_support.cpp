@@ -16,4 +16,12 @@ DataCheck CheckDataOrSay(const ProgrammingData& data, const std::string& path, s
   return check;
 }
 
+std::optional<CheckedData> LoadCheckedDataOrSay(const std::string& path, std::ostream& err) {
+  std::optional<ProgrammingData> data = LoadDataFileOrSay(path, err);
+  if (!data) return std::nullopt;
+  const DataCheck check = CheckDataOrSay(*data, path, err);
+  if (check.result != kDataValid) return std::nullopt;
+  return CheckedData{std::move(*data), check.referenceStep};
+}
+
 }  // namespace veldaru

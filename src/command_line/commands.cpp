@@ -11,7 +11,6 @@
 #include "command_line/backups_command.h"
 #include "command_line/channel_list_commands.h"
 #include "command_line/compare_command.h"
-#include "command_line/fleet_cli.h"
 #include "command_line/image_commands.h"
 #include "command_line/ports_command.h"
 #include "command_line/transfer_cli.h"
@@ -113,16 +112,6 @@ void PrepareTransfer() {
   StopTransfersOnSignals();
 }
 
-FleetRequest FleetRequestOf(const CommandLine& line) {
-  FleetRequest request;
-  request.dataFile = line.File(0);
-  request.ports = line.Values("--port");
-  request.yes = line.Has("--yes");
-  request.showRows = isatty(STDERR_FILENO) != 0;
-  request.found = FoundPorts(line);
-  return request;
-}
-
 // What a bad command line says, and its exit status.
 int BadCommandLine(const std::string& reason) {
   std::fprintf(stderr, "veldaru: %s\nTry 'veldaru --help'.\n", ui::PrintableText(reason).c_str());
@@ -131,21 +120,17 @@ int BadCommandLine(const std::string& reason) {
 
 TransferRequest TransferRequestOf(const CommandLine& line) {
   TransferRequest request;
-  request.ports = FoundPorts(line);
+  request.found = FoundPorts(line);
   request.dataFile = line.File(0);
-  request.port = line.Value("--port");
+  request.ports = line.Values("--port");
   request.yes = line.Has("--yes");
   request.force = line.Has("--force");
-  request.showBar = isatty(STDERR_FILENO) != 0;
+  request.showProgress = isatty(STDERR_FILENO) != 0;
   return request;
 }
 
 int RunProgramRadio(const CommandLine& line) {
   PrepareTransfer();
-  if (line.Values("--port").size() > 1) {
-    return TransferStatus(
-        FleetProgramCommand(FleetRequestOf(line), std::cin, std::cerr, TransferStopped));
-  }
   return TransferStatus(
       ProgramCommand(TransferRequestOf(line), std::cin, std::cerr, TransferStopped));
 }
@@ -160,7 +145,8 @@ int RunReadRadio(const CommandLine& line) {
 
 int RunVerify(const CommandLine& line) {
   PrepareTransfer();
-  return TransferStatus(VerifyCommand(FleetRequestOf(line), std::cout, std::cerr, TransferStopped));
+  return TransferStatus(
+      VerifyCommand(TransferRequestOf(line), std::cout, std::cerr, TransferStopped));
 }
 
 int RunPorts(const CommandLine& line) {

@@ -1,47 +1,56 @@
 #include "command_line/fleet_cli.h"
 
 #include <algorithm>
-#include <memory>
-#include <mutex>
-#include <optional>
 #include <thread>
 
-#include "command_line/command_support.h"
-#include "command_line/compare_command.h"
 #include "command_line/transfer_cli.h"
 #include "files/command_files.h"
-#include "files/image_backups.h"
 #include "platform/tick_clock.h"
-#include "radio_image/frames.h"
-#include "radio_image/image_compare.h"
-#include "radio_image/image_decoder.h"
-#include "radio_image/radio_image.h"
 #include "radio_link/fleet_sender.h"
 #include "radio_link/link_texts.h"
-#include "radio_link/radio_transfer.h"
 #include "ui/printable.h"
 
 namespace veldaru {
 
 namespace {
 
+// The bar of a port alone.
+constexpr int kBarWidth = 60;
 // A status row fits a line of 80 columns: the port's name (its end, when it is longer
 // than kRowNameWidth), then the progress.
 constexpr std::size_t kRowWidth = 79;
 constexpr std::size_t kRowNameWidth = 40;
 
-// One port of the fleet: its device, and how it ended.
-struct FleetPort {
-  std::string name;  // the path as given, in printable characters
-  OpenedPort opened;
-  int result = kTransferDone;
-  std::string failure;  // why it did not open
-  std::string kept;     // where its image was kept, or why not
+// The status line of a port alone: the progress redrawn in place on a terminal;
+// elsewhere one line when each pass starts.
+class StatusLine : public FleetProgress {
+ public:
+  StatusLine(std::ostream& err, bool bar) : err_(err), bar_(bar) {}
+  ~StatusLine() override {
+    if (bar_ && !shown_.empty()) err_ << "\n" << std::flush;
+  }
+  void operator()(std::size_t, const TransferProgress& p) override {
+    if (bar_) {
+      const std::string text = ProgressText(p, kBarWidth);
+      if (text == shown_) return;
+      shown_ = text;
+      err_ << "\r" << text << std::flush;
+    } else if (p.pass != pass_) {
+      pass_ = p.pass;
+      err_ << "veldaru: pass " << p.pass << " of " << p.passes << "\n" << std::flush;
+    }
+  }
+
+ private:
+  std::ostream& err_;
+  bool bar_;
+  std::string shown_;
+  int pass_ = 0;
 };
 
-// One row a port, redrawn in place; else a line when a port begins a pass. Called from
-// the ports' threads when reading.
-class StatusRows {
+// One row a port of a fleet, redrawn in place; else a line when a port begins a pass.
+// Called from the ports' threads when reading.
+class StatusRows : public FleetProgress {
  public:
   StatusRows(std::ostream& err, bool inPlace, const std::vector<FleetPort>& ports)
       : err_(err), inPlace_(inPlace) {
@@ -50,13 +59,13 @@ class StatusRows {
     for (const FleetPort& p : ports) {
       const std::string name = NameShown(p.name);
       names_.push_back(name + std::string(width - name.size(), ' '));
-      rows_.push_back(names_.back() + "  " + (p.opened.device ? "waiting" : "not open"));
+      rows_.push_back(names_.back() + "  " + (p.Opened() ? "waiting" : "not open"));
       passes_.push_back(0);
     }
     barWidth_ = static_cast<int>(kRowWidth - width - 2);
   }
 
-  void operator()(std::size_t i, const TransferProgress& p) {
+  void operator()(std::size_t i, const TransferProgress& p) override {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (!inPlace_) {
       if (p.pass == passes_[i]) return;
@@ -100,9 +109,9 @@ class StatusRows {
   std::mutex mutex_;
 };
 
-// The ports of the request opened; a port that did not open says why in its failure, a
-// device that does not keep the radio's framing says so on err.
-std::vector<FleetPort> OpenFleet(const FleetRequest& request, std::ostream& err) {
+}  // namespace
+
+std::vector<FleetPort> OpenFleet(const TransferRequest& request, bool alone, std::ostream& err) {
   std::vector<std::string> paths = request.ports;
   if (paths.empty()) paths.push_back(TransferDevice("", request.found));
   std::vector<FleetPort> ports;
@@ -111,11 +120,16 @@ std::vector<FleetPort> OpenFleet(const FleetRequest& request, std::ostream& err)
     p.name = ui::PrintableText(path.empty() ? "(no serial port found)" : path);
     if (path.empty()) {
       p.failure = "name one with --port PATH (veldaru ports lists them)";
+      if (alone) {
+        err << "veldaru: no serial port found (name one with --port PATH; ls -l "
+               "/dev/serial/by-id/)\n";
+      }
     } else {
       p.opened = OpenPortAt(path, TransferClock());
-      if (!p.opened.device) p.failure = OpenProblem(p.opened.error);
-      const std::string framing = p.opened.device ? FramingProblem(*p.opened.device) : "";
-      if (!framing.empty()) err << "veldaru: " << p.name << ": " << framing << "\n";
+      if (!p.Opened()) p.failure = OpenProblem(p.opened.error);
+      const std::string framing = p.Opened() ? FramingProblem(*p.opened.device) : "";
+      if (!framing.empty()) Say(err, path, framing);
+      if (alone && !p.Opened()) Say(err, path, p.failure);
     }
     ports.push_back(std::move(p));
   }
@@ -123,20 +137,14 @@ std::vector<FleetPort> OpenFleet(const FleetRequest& request, std::ostream& err)
 }
 
 std::size_t OpenedCount(const std::vector<FleetPort>& ports) {
-  return static_cast<std::size_t>(std::count_if(
-      ports.begin(), ports.end(), [](const FleetPort& p) { return p.opened.device != nullptr; }));
+  return static_cast<std::size_t>(
+      std::count_if(ports.begin(), ports.end(), [](const FleetPort& p) { return p.Opened(); }));
 }
 
-// Why a transfer that did not complete ended, in a few words.
 std::string Failure(int result) {
   return result == kTransferStopped ? "stopped" : "failed: " + TransferEndText(result);
 }
 
-void Keep(FleetPort& port, const RadioImage& image, const char* direction, int model, int band) {
-  port.kept = KeptImageText(KeepTransferImage(image, direction, model, band));
-}
-
-// 130 when a port was stopped, else 0 when every port ended well, else 1.
 int FleetStatus(const std::vector<FleetPort>& ports, const std::vector<bool>& good) {
   const bool stopped = std::any_of(ports.begin(), ports.end(), [](const FleetPort& p) {
     return p.failure.empty() && p.result == kTransferStopped;
@@ -145,110 +153,49 @@ int FleetStatus(const std::vector<FleetPort>& ports, const std::vector<bool>& go
   return std::all_of(good.begin(), good.end(), [](bool g) { return g; }) ? 0 : 1;
 }
 
-bool Asked(const FleetRequest& request, std::size_t radios, int model, std::istream& answers,
-           std::ostream& err, const StopRequest& stop) {
-  const std::string what = "the " + std::to_string(radios) + " " + ModelName(model) + " radio" +
-                           (radios == 1 ? "" : "s");
-  return RadiosTurnedOn(request.yes, what, request.dataFile, answers, err, stop);
+std::unique_ptr<FleetProgress> ProgressShown(const TransferRequest& request, bool alone,
+                                             const std::vector<FleetPort>& ports,
+                                             std::ostream& err) {
+  if (alone) return std::make_unique<StatusLine>(err, request.showProgress);
+  return std::make_unique<StatusRows>(err, request.showProgress, ports);
 }
 
-}  // namespace
-
-int FleetProgramCommand(const FleetRequest& request, std::istream& answers, std::ostream& err,
+void ProgramOpenedPorts(std::vector<FleetPort>& ports, const ProgrammingData& data,
+                        double referenceStep, int passes, FleetProgress& progress,
                         const StopRequest& stop) {
-  const std::optional<ProgrammingData> data = LoadDataFileOrSay(request.dataFile, err);
-  if (!data) return 1;
-  const DataCheck check = CheckDataOrSay(*data, request.dataFile, err);
-  if (check.result != kDataValid) return 1;
-
-  std::vector<FleetPort> ports = OpenFleet(request, err);
-  const std::size_t opened = OpenedCount(ports);
-  if (opened > 0 && !Asked(request, opened, data->radioModel, answers, err, stop)) {
-    return stop && stop() ? kExitInterrupted : 1;
-  }
   std::vector<SerialLink> links;
   links.reserve(ports.size());
   std::vector<SerialLink*> fleet;
   std::vector<std::size_t> indexOf;  // the port of each link
-  const RadioImage image = EncodeImage(*data, check.referenceStep);
   for (std::size_t i = 0; i < ports.size(); ++i) {
-    if (!ports[i].opened.device) continue;
-    Keep(ports[i], image, kImageSent, data->radioModel, data->freqBand);
+    if (!ports[i].Opened()) continue;
     links.emplace_back(*ports[i].opened.device, TransferClock());
     fleet.push_back(&links.back());
     indexOf.push_back(i);
   }
-  if (!fleet.empty()) {
-    err << "veldaru: programming " << ModelName(data->radioModel) << " on " << fleet.size()
-        << " port" << (fleet.size() == 1 ? "" : "s") << "\n";
-    StatusRows rows(err, request.showRows, ports);
-    const std::vector<int> results = ProgramFleet(
-        fleet, *data, check.referenceStep, kProgramPasses,
-        [&](std::size_t link, const TransferProgress& p) { rows(indexOf[link], p); }, stop);
-    for (std::size_t k = 0; k < results.size(); ++k) ports[indexOf[k]].result = results[k];
-  }
+  const std::vector<int> results = ProgramFleet(
+      fleet, data, referenceStep, passes,
+      [&](std::size_t link, const TransferProgress& p) { progress(indexOf[link], p); }, stop);
+  for (std::size_t k = 0; k < results.size(); ++k) ports[indexOf[k]].result = results[k];
   links.clear();
-  std::vector<bool> good;
-  for (FleetPort& p : ports) {
-    p.opened.device.reset();
-    const bool done = p.failure.empty() && p.result == kTransferDone;
-    good.push_back(done);
-    const std::string what = !p.failure.empty() ? "failed: " + p.failure
-                             : done             ? "programmed; " + p.kept
-                                                : Failure(p.result) + "; " + p.kept;
-    err << "veldaru: " << p.name << ": " << what << "\n";
-  }
-  return FleetStatus(ports, good);
+  for (FleetPort& p : ports) p.opened.device.reset();
 }
 
-int VerifyCommand(const FleetRequest& request, std::ostream& out, std::ostream& err,
-                  const StopRequest& stop) {
-  const std::optional<ProgrammingData> data = LoadDataFileOrSay(request.dataFile, err);
-  if (!data) return 1;
-  const DataCheck check = CheckDataOrSay(*data, request.dataFile, err);
-  if (check.result != kDataValid) return 1;
-  const RadioImage expected = EncodeImage(*data, check.referenceStep);
-
-  std::vector<FleetPort> ports = OpenFleet(request, err);
-  std::vector<FramedPass> passes(ports.size());
-  if (OpenedCount(ports) > 0) {
-    err << "veldaru: waiting: turn each radio on with its Monitor button held (Ctrl-C stops)\n";
-    StatusRows rows(err, request.showRows, ports);
-    // A thread a port: each waits for its radio in its own time.
-    std::vector<std::thread> readers;
-    for (std::size_t i = 0; i < ports.size(); ++i) {
-      if (!ports[i].opened.device) continue;
-      readers.emplace_back([&, i] {
-        SerialLink link(*ports[i].opened.device, TransferClock());
-        const ProgressReport progress = [&rows, i](const TransferProgress& p) { rows(i, p); };
-        ports[i].result = ReceivePass(link, passes[i], progress, stop);
-        ports[i].opened.device.reset();
-      });
-    }
-    for (std::thread& t : readers) t.join();
-  }
-  const std::string file = ui::PrintableText(request.dataFile);
-  std::vector<bool> good;
+void ReceiveOnOpenedPorts(std::vector<FleetPort>& ports, std::vector<FramedPass>& passes,
+                          FleetProgress& progress, const StopRequest& stop) {
+  passes.resize(ports.size());
+  // A thread a port: each waits for its radio in its own time.
+  std::vector<std::thread> readers;
   for (std::size_t i = 0; i < ports.size(); ++i) {
-    FleetPort& p = ports[i];
-    good.push_back(false);
-    if (!p.failure.empty() || p.result != kTransferDone) {
-      out << p.name << ": " << (p.failure.empty() ? Failure(p.result) : "failed: " + p.failure)
-          << "; nothing compared\n";
-      continue;
-    }
-    const DecodedImage held = DecodePass(passes[i]);
-    const RadioImage image = ImageOfPass(passes[i]);
-    Keep(p, image, kImageReceived, held.data.radioModel, held.data.freqBand);
-    if (image == expected) {
-      good.back() = true;
-      out << p.name << ": holds " << file << " exactly; " << p.kept << "\n";
-      continue;
-    }
-    out << p.name << ": differs from " << file << "; " << p.kept << "\n";
-    WriteDifferences(out, CompareImages(expected, image), "  ");
+    if (!ports[i].Opened()) continue;
+    readers.emplace_back([&, i] {
+      SerialLink link(*ports[i].opened.device, TransferClock());
+      const ProgressReport report = [&progress, i](const TransferProgress& p) { progress(i, p); };
+      ports[i].result = ReceivePass(link, passes[i], report, stop);
+      ports[i].opened.device.reset();
+    });
   }
-  return FleetStatus(ports, good);
+  for (std::thread& t : readers) t.join();
 }
 
 }  // namespace veldaru

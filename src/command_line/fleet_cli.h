@@ -1,40 +1,82 @@
-// The transfers of the command line with many radios at once: `veldaru program DATAFILE
-// --port A --port B ...` programs every radio with the one sender, and `veldaru verify
-// DATAFILE [--port P]...` reads each radio and compares what it holds with the data
-// file. A status row a port while they run (redrawn in place on a terminal, else a line
-// a port and pass), then a summary line a port. Every image sent or read is kept, one
-// a port (image_backups.h).
+// The ports of a transfer from the command line, one or many: each opened from the
+// request, its progress shown while the transfer runs (one status line for a port alone;
+// a row a port for a fleet, redrawn in place on a terminal, else a line a port and
+// pass), how it ended, and the exit status of them all. program, read and verify run on
+// these, so that one port is a fleet of one.
 #pragma once
 
-#include <istream>
+#include <cstddef>
+#include <memory>
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "programming/programming_data.h"
+#include "radio_image/frames.h"
+#include "radio_link/radio_transfer.h"
 #include "radio_link/serial_link.h"
 
 namespace veldaru {
 
-struct FleetRequest {
+struct TransferRequest {
   std::string dataFile;
   std::vector<std::string> ports;  // --port, in order; none: the port start-up would select
   bool yes = false;                // program: no question before the passes are sent
-  bool showRows = false;           // the status rows are redrawn in place
+  bool force = false;              // read: an existing data file is replaced
+  bool showProgress = false;       // the status line or rows are redrawn in place
   SerialPorts found;               // COM1 and COM2 as start-up would find them
 };
 
-// Programs every radio at once: one question before (unless yes), each port on its own
-// schedule; a port that does not open or fails does not stop the others. 0 when every
-// radio was programmed, 1 when any was not, 130 after a stop (every port ends on a frame
-// boundary).
-int FleetProgramCommand(const FleetRequest& request, std::istream& answers, std::ostream& err,
+// One port of a transfer: its device, and how it ended.
+struct FleetPort {
+  std::string name;  // the path as given, in printable characters
+  OpenedPort opened;
+  int result = kTransferDone;
+  std::string failure;  // why it did not open
+  std::string kept;     // where its image was kept, or why not
+
+  bool Opened() const { return opened.device != nullptr; }
+  // It opened and its transfer completed.
+  bool Done() const { return failure.empty() && result == kTransferDone; }
+};
+
+// The ports of the request opened, in order (the port start-up would select when none
+// is named). A device that does not keep the radio's framing says so on err. A port
+// alone (a read, a program of one port) that did not open is said on err at once; in a
+// fleet its failure says why.
+std::vector<FleetPort> OpenFleet(const TransferRequest& request, bool alone, std::ostream& err);
+
+std::size_t OpenedCount(const std::vector<FleetPort>& ports);
+
+// Why a transfer that did not complete ended, in a few words, in a fleet's summary.
+std::string Failure(int result);
+
+// 130 when a port was stopped, else 0 when every port is good, else 1.
+int FleetStatus(const std::vector<FleetPort>& ports, const std::vector<bool>& good);
+
+// The progress of the ports while they run, from the ports' threads too.
+class FleetProgress {
+ public:
+  virtual ~FleetProgress() = default;
+  virtual void operator()(std::size_t port, const TransferProgress& progress) = 0;
+};
+
+// The status line of a port alone, or the rows of a fleet; redrawn in place as the
+// request asks.
+std::unique_ptr<FleetProgress> ProgressShown(const TransferRequest& request, bool alone,
+                                             const std::vector<FleetPort>& ports,
+                                             std::ostream& err);
+
+// Sends passes passes of the data's image over every opened port at once, each port's
+// result in its result.
+void ProgramOpenedPorts(std::vector<FleetPort>& ports, const ProgrammingData& data,
+                        double referenceStep, int passes, FleetProgress& progress,
                         const StopRequest& stop);
 
-// Waits for every radio at once (switched on with its Monitor button held), reads one
-// pass from each and compares what it holds with what programming the data file would
-// send. The verdict and the differences of each port on out. 0 when every radio holds
-// exactly that image, 1 when any differs or was not read, 130 after a stop.
-int VerifyCommand(const FleetRequest& request, std::ostream& out, std::ostream& err,
-                  const StopRequest& stop);
+// Receives one pass from every opened port at once, each in its own time, into passes
+// (one a port); each port's result in its result. The devices are closed after.
+void ReceiveOnOpenedPorts(std::vector<FleetPort>& ports, std::vector<FramedPass>& passes,
+                          FleetProgress& progress, const StopRequest& stop);
 
 }  // namespace veldaru

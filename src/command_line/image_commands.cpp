@@ -19,23 +19,19 @@ namespace veldaru {
 
 int WriteImageCommand(const std::string& dataFile, const std::string& imageFile, std::ostream& out,
                       std::ostream& err) {
-  const std::optional<ProgrammingData> data = LoadDataFileOrSay(dataFile, err);
-  if (!data) return 1;
-  const DataCheck check = CheckDataOrSay(*data, dataFile, err);
-  if (check.result != kDataValid) return 1;
-  const RadioImage image = EncodeImage(*data, check.referenceStep);
+  const std::optional<CheckedData> checked = LoadCheckedDataOrSay(dataFile, err);
+  if (!checked) return 1;
+  const RadioImage image = EncodeImage(checked->data, checked->referenceStep);
   return PutOutput(imageFile,
                    std::string_view(reinterpret_cast<const char*>(image.data()), image.size()), out,
                    err);
 }
 
 int CheckCommand(const std::string& dataFile, std::ostream& out, std::ostream& err) {
-  const std::optional<ProgrammingData> data = LoadDataFileOrSay(dataFile, err);
-  if (!data) return 1;
-  const DataCheck check = CheckDataOrSay(*data, dataFile, err);
-  if (check.result != kDataValid) return 1;
+  const std::optional<CheckedData> checked = LoadCheckedDataOrSay(dataFile, err);
+  if (!checked) return 1;
   out << ui::PrintableText(dataFile) << ": the data can be programmed; common reference step "
-      << DecimalText(check.referenceStep) << " kHz\n";
+      << DecimalText(checked->referenceStep) << " kHz\n";
   return 0;
 }
 

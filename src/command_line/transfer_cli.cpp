@@ -4,12 +4,14 @@
 #include <optional>
 
 #include "command_line/command_support.h"
+#include "command_line/compare_command.h"
 #include "files/command_files.h"
 #include "files/data_file.h"
 #include "files/image_backups.h"
 #include "platform/files.h"
 #include "platform/tick_clock.h"
 #include "radio_image/frames.h"
+#include "radio_image/image_compare.h"
 #include "radio_image/image_decoder.h"
 #include "radio_image/radio_image.h"
 #include "radio_link/link_texts.h"
@@ -17,12 +19,6 @@
 #include "ui/printable.h"
 
 namespace veldaru {
-
-namespace {
-
-constexpr int kBarWidth = 60;
-
-}  // namespace
 
 std::string FramingProblem(bool hasUart, bool keptParity, bool keptStopBits) {
   const std::string advice = "; use another adapter";
@@ -56,59 +52,38 @@ std::string OpenProblem(const DeviceOpenError& error) {
 
 namespace {
 
-// The status line: the progress redrawn in place on a terminal; elsewhere one line when
-// each pass starts.
-class StatusLine {
- public:
-  StatusLine(std::ostream& err, bool bar) : err_(err), bar_(bar) {}
-  ~StatusLine() { End(); }
-  void operator()(const TransferProgress& p) {
-    if (bar_) {
-      const std::string text = ProgressText(p, kBarWidth);
-      if (text == shown_) return;
-      shown_ = text;
-      err_ << "\r" << text << std::flush;
-    } else if (p.pass != pass_) {
-      pass_ = p.pass;
-      err_ << "veldaru: pass " << p.pass << " of " << p.passes << "\n" << std::flush;
-    }
-  }
-  void End() {
-    if (bar_ && !shown_.empty()) err_ << "\n" << std::flush;
-    shown_.clear();
-  }
-
- private:
-  std::ostream& err_;
-  bool bar_;
-  std::string shown_;
-  int pass_ = 0;
-};
-
-// Keeps a transfer's image; a failure is said once and stops nothing.
-void KeepImageAndSay(const RadioImage& image, const char* direction, int model, int band,
-                     std::ostream& err) {
-  err << "veldaru: " << KeptImageText(KeepTransferImage(image, direction, model, band)) << "\n";
-}
-
-// The port of a command line transfer, opened; without a device after saying why not.
-OpenedPort OpenTransferPort(const TransferRequest& request, std::ostream& err) {
-  const std::string path = TransferDevice(request.port, request.ports);
-  if (path.empty()) {
-    err << "veldaru: no serial port found (name one with --port PATH; ls -l /dev/serial/by-id/)\n";
-    return {};
-  }
-  OpenedPort port = OpenPortAt(path, TransferClock());
-  const std::string problem = port.device ? FramingProblem(*port.device) : OpenProblem(port.error);
-  if (!problem.empty()) Say(err, port.path, problem);
-  return port;
-}
-
-// The end of a transfer that did not complete, as an exit status.
+// The end of a transfer of a port alone that did not complete, as an exit status.
 int TransferFailed(int result, const std::string& path, std::ostream& err) {
   const bool nothingCame = result == kTransferCutShort || result == kTransferNotWellFormed;
   Say(err, path, TransferEndText(result) + (nothingCame ? "; nothing written" : ""));
   return result == kTransferStopped ? kExitInterrupted : 1;
+}
+
+// The radios of the question before programming: "the ZQ118 radio" for a port alone,
+// "the 4 ZQ118 radios" for a fleet.
+std::string RadiosText(std::size_t radios, int model, bool alone) {
+  if (alone) return "the " + std::string(ModelName(model)) + " radio";
+  return "the " + std::to_string(radios) + " " + ModelName(model) + " radio" +
+         (radios == 1 ? "" : "s");
+}
+
+// The end of programming: a port alone says how it went; a fleet, a line a port.
+int ProgramEnded(const std::vector<FleetPort>& ports, bool alone, std::ostream& err) {
+  if (alone) {
+    const FleetPort& p = ports.front();
+    if (!p.Done()) return TransferFailed(p.result, p.opened.path, err);
+    err << "veldaru: sent; if the radio's LED is blinking, programming was successful\n";
+    return 0;
+  }
+  std::vector<bool> good;
+  for (const FleetPort& p : ports) {
+    good.push_back(p.Done());
+    const std::string what = !p.failure.empty() ? "failed: " + p.failure
+                             : p.Done()         ? "programmed; " + p.kept
+                                                : Failure(p.result) + "; " + p.kept;
+    err << "veldaru: " << p.name << ": " << what << "\n";
+  }
+  return FleetStatus(ports, good);
 }
 
 }  // namespace
@@ -151,54 +126,55 @@ std::string TransferDevice(const std::string& named, const SerialPorts& ports) {
 
 int ProgramCommand(const TransferRequest& request, std::istream& answers, std::ostream& err,
                    const StopRequest& stop) {
-  const std::optional<ProgrammingData> data = LoadDataFileOrSay(request.dataFile, err);
-  if (!data) return 1;
-  const DataCheck check = CheckDataOrSay(*data, request.dataFile, err);
-  if (check.result != kDataValid) return 1;
-
-  OpenedPort port = OpenTransferPort(request, err);
-  if (!port.device) return 1;
-  const std::string radio = "the " + std::string(ModelName(data->radioModel)) + " radio";
-  if (!RadiosTurnedOn(request.yes, radio, request.dataFile, answers, err, stop)) {
+  const std::optional<CheckedData> checked = LoadCheckedDataOrSay(request.dataFile, err);
+  if (!checked) return 1;
+  const ProgrammingData& data = checked->data;
+  const bool alone = request.ports.size() <= 1;
+  std::vector<FleetPort> ports = OpenFleet(request, alone, err);
+  const std::size_t opened = OpenedCount(ports);
+  if (alone && opened == 0) return 1;
+  if (opened > 0 && !RadiosTurnedOn(request.yes, RadiosText(opened, data.radioModel, alone),
+                                    request.dataFile, answers, err, stop)) {
     return stop && stop() ? kExitInterrupted : 1;
   }
-  KeepImageAndSay(EncodeImage(*data, check.referenceStep), kImageSent, data->radioModel,
-                  data->freqBand, err);
-  err << "veldaru: programming " << ModelName(data->radioModel) << " on "
-      << ui::PrintableText(port.path) << "\n";
-  int result = kTransferDone;
-  {
-    StatusLine status(err, request.showBar);
-    SerialLink link(*port.device, TransferClock());
-    result =
-        ProgramPasses(link, *data, check.referenceStep, kProgramPasses, std::ref(status), stop);
+  const RadioImage image = EncodeImage(data, checked->referenceStep);
+  for (FleetPort& p : ports) {
+    if (!p.Opened()) continue;
+    p.kept = KeptImageText(KeepTransferImage(image, kImageSent, data.radioModel, data.freqBand));
+    if (alone) err << "veldaru: " << p.kept << "\n";
   }
-  port.device.reset();
-  if (result != kTransferDone) return TransferFailed(result, port.path, err);
-  err << "veldaru: sent; if the radio's LED is blinking, programming was successful\n";
-  return 0;
+  if (opened > 0) {
+    err << "veldaru: programming " << ModelName(data.radioModel) << " on "
+        << (alone ? ports.front().name
+                  : std::to_string(opened) + " port" + (opened == 1 ? "" : "s"))
+        << "\n";
+    const std::unique_ptr<FleetProgress> progress = ProgressShown(request, alone, ports, err);
+    ProgramOpenedPorts(ports, data, checked->referenceStep, kProgramPasses, *progress, stop);
+  }
+  return ProgramEnded(ports, alone, err);
 }
 
 int ReadCommand(const TransferRequest& request, std::ostream& err, const StopRequest& stop) {
   if (!MayReplaceOrSay(request.dataFile, request.force, err)) return 1;
   // Where the data goes is known before the radio is waited for.
   if (!WritableOrSay(request.dataFile, err)) return 1;
-  OpenedPort port = OpenTransferPort(request, err);
-  if (!port.device) return 1;
-  err << "veldaru: waiting on " << ui::PrintableText(port.path)
+  std::vector<FleetPort> ports = OpenFleet(request, true, err);
+  FleetPort& port = ports.front();
+  if (!port.Opened()) return 1;
+  err << "veldaru: waiting on " << port.name
       << ": turn the radio on with its Monitor button held (Ctrl-C stops)\n";
-  FramedPass pass{};
-  int result = kTransferDone;
+  std::vector<FramedPass> passes;
   {
-    StatusLine status(err, request.showBar);
-    SerialLink link(*port.device, TransferClock());
-    result = ReceivePass(link, pass, std::ref(status), stop);
+    const std::unique_ptr<FleetProgress> progress = ProgressShown(request, true, ports, err);
+    ReceiveOnOpenedPorts(ports, passes, *progress, stop);
   }
-  port.device.reset();
-  if (result != kTransferDone) return TransferFailed(result, port.path, err);
+  if (port.result != kTransferDone) return TransferFailed(port.result, port.opened.path, err);
+  const FramedPass& pass = passes.front();
   const DecodedImage decoded = DecodePass(pass);
-  KeepImageAndSay(ImageOfPass(pass), kImageReceived, decoded.data.radioModel, decoded.data.freqBand,
-                  err);
+  err << "veldaru: "
+      << KeptImageText(KeepTransferImage(ImageOfPass(pass), kImageReceived, decoded.data.radioModel,
+                                         decoded.data.freqBand))
+      << "\n";
   const FileResult written = ReplaceFile(request.dataFile, WriteDataFile(decoded.data));
   if (!written.ok()) {
     Say(err, request.dataFile, NotWrittenReason(written));
@@ -207,6 +183,44 @@ int ReadCommand(const TransferRequest& request, std::ostream& err, const StopReq
   err << "veldaru: " << ModelName(decoded.data.radioModel) << " read into "
       << ui::PrintableText(request.dataFile) << "\n";
   return 0;
+}
+
+int VerifyCommand(const TransferRequest& request, std::ostream& out, std::ostream& err,
+                  const StopRequest& stop) {
+  const std::optional<CheckedData> checked = LoadCheckedDataOrSay(request.dataFile, err);
+  if (!checked) return 1;
+  const RadioImage expected = EncodeImage(checked->data, checked->referenceStep);
+
+  std::vector<FleetPort> ports = OpenFleet(request, false, err);
+  std::vector<FramedPass> passes(ports.size());
+  if (OpenedCount(ports) > 0) {
+    err << "veldaru: waiting: turn each radio on with its Monitor button held (Ctrl-C stops)\n";
+    const std::unique_ptr<FleetProgress> progress = ProgressShown(request, false, ports, err);
+    ReceiveOnOpenedPorts(ports, passes, *progress, stop);
+  }
+  const std::string file = ui::PrintableText(request.dataFile);
+  std::vector<bool> good;
+  for (std::size_t i = 0; i < ports.size(); ++i) {
+    FleetPort& p = ports[i];
+    good.push_back(false);
+    if (!p.Done()) {
+      out << p.name << ": " << (p.failure.empty() ? Failure(p.result) : "failed: " + p.failure)
+          << "; nothing compared\n";
+      continue;
+    }
+    const DecodedImage held = DecodePass(passes[i]);
+    const RadioImage image = ImageOfPass(passes[i]);
+    p.kept = KeptImageText(
+        KeepTransferImage(image, kImageReceived, held.data.radioModel, held.data.freqBand));
+    if (image == expected) {
+      good.back() = true;
+      out << p.name << ": holds " << file << " exactly; " << p.kept << "\n";
+      continue;
+    }
+    out << p.name << ": differs from " << file << "; " << p.kept << "\n";
+    WriteDifferences(out, CompareImages(expected, image), "  ");
+  }
+  return FleetStatus(ports, good);
 }
 
 }  // namespace veldaru

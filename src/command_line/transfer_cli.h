@@ -1,13 +1,15 @@
-// The transfers from the command line, for a fleet or a bench: the same transfer code as
-// the screens, with one line of status on standard error (a progress bar redrawn in
-// place when standard error is a terminal) and an exit status. Every image sent or
-// received is kept (image_backups.h).
+// The transfers from the command line, for a fleet or a bench: `veldaru program DATAFILE
+// [--port P]...`, `veldaru read DATAFILE [--port P]` and `veldaru verify DATAFILE
+// [--port P]...`, on the ports of fleet_cli.h, with the same transfer code as the
+// screens, status on standard error and an exit status. Every image sent or received is
+// kept (image_backups.h).
 #pragma once
 
 #include <istream>
 #include <ostream>
 #include <string>
 
+#include "command_line/fleet_cli.h"
 #include "files/image_backups.h"
 #include "radio_link/serial_link.h"
 
@@ -15,15 +17,6 @@ namespace veldaru {
 
 // Exit statuses of the transfer commands besides 0 (done) and 1 (refused or failed).
 constexpr int kExitInterrupted = 130;  // Ctrl-C: stopped on a frame boundary
-
-struct TransferRequest {
-  std::string dataFile;
-  std::string port;      // --port PATH; empty: the port that start-up would select
-  bool yes = false;      // program: no question before the passes are sent
-  bool force = false;    // read: an existing data file is replaced
-  bool showBar = false;  // the status line is a progress bar redrawn in place
-  SerialPorts ports;     // COM1 and COM2 as start-up would find them
-};
 
 // The device a command line transfer uses: the one named, else COM1 as start-up would
 // find it (named by --com1 or VELDARU_COM1, else the machine's own), else COM2.
@@ -52,7 +45,10 @@ bool RadiosTurnedOn(bool yes, const std::string& radios, const std::string& data
                     std::istream& answers, std::ostream& err, const StopRequest& stop);
 
 // `veldaru program DATAFILE`: loads and checks the data, asks on answers to turn the
-// radio on (unless yes), and sends the seven passes.
+// radios on (unless yes), and sends the seven passes to every port at once, each on its
+// own schedule; a port that does not open or fails does not stop the others. 0 when
+// every radio was programmed, 1 when any was not, 130 after a stop (every port ends on a
+// frame boundary).
 int ProgramCommand(const TransferRequest& request, std::istream& answers, std::ostream& err,
                    const StopRequest& stop);
 
@@ -60,5 +56,13 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
 // replacing an existing file only when forced. A pass that is short or garbled writes
 // nothing.
 int ReadCommand(const TransferRequest& request, std::ostream& err, const StopRequest& stop);
+
+// `veldaru verify DATAFILE`: waits for every radio at once (switched on with its Monitor
+// button held), reads one pass from each and compares what it holds with what
+// programming the data file would send. The verdict and the differences of each port on
+// out. 0 when every radio holds exactly that image, 1 when any differs or was not read,
+// 130 after a stop.
+int VerifyCommand(const TransferRequest& request, std::ostream& out, std::ostream& err,
+                  const StopRequest& stop);
 
 }  // namespace veldaru

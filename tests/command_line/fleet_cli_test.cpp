@@ -69,8 +69,8 @@ class FleetTest : public ::testing::Test {
     }
     Tick(tickUs);
   }
-  FleetRequest Request() const {
-    FleetRequest r;
+  TransferRequest Request() const {
+    TransferRequest r;
     r.dataFile = dir.Path("FLEET.DAT");
     for (const auto& radio : radios) r.ports.push_back(radio->Device());
     r.yes = true;
@@ -96,10 +96,10 @@ TEST_F(FleetTest, FourRadiosAreProgrammedAtOnceEachWithEveryPassWhole) {
   for (int i = 1; i < kRadios; ++i) devices.push_back(sim.NextLine(5000));
   ASSERT_EQ(sim.NextLine(5000).rfind("program them all: veldaru program DATAFILE --port ", 0), 0u);
   Tick(kProgramTickUs);
-  FleetRequest request = Request();
+  TransferRequest request = Request();
   request.ports = devices;
   std::istringstream none;
-  ASSERT_EQ(FleetProgramCommand(request, none, err, {}), 0) << err.str();
+  ASSERT_EQ(ProgramCommand(request, none, err, {}), 0) << err.str();
   for (int closed = 0; closed < kRadios;) {
     const std::string line = sim.NextLine(5000);
     ASSERT_FALSE(line.empty()) << sim.Lines();
@@ -129,11 +129,11 @@ TEST_F(FleetTest, TheStatusRowsFitTheLineAndOnlyTheChangedOneIsRedrawn) {
   const std::string longName =
       dir.Path("usb-Vendor_USB_Serial_Adapter_With_A_Long_Name_A1B2C3D4-if00-port0");
   std::filesystem::create_symlink(radios[0]->Device(), longName);
-  FleetRequest request = Request();
+  TransferRequest request = Request();
   request.ports[0] = longName;
-  request.showRows = true;
+  request.showProgress = true;
   std::istringstream none;
-  ASSERT_EQ(FleetProgramCommand(request, none, err, {}), 0) << err.str();
+  ASSERT_EQ(ProgramCommand(request, none, err, {}), 0) << err.str();
   const std::string said = err.str();
   std::size_t redrawn = 0;
   std::size_t drawnWhole = 0;  // rows written not by going up to them: the first drawing
@@ -158,11 +158,11 @@ TEST_F(FleetTest, ARadioThatHangsUpAndAPortThatDoesNotOpenFailAlone) {
   radios.push_back(std::make_unique<RadioSim>(
       std::vector<std::string>{"--tick-us", std::to_string(kProgramTickUs), "--hang-up", "20000"}));
   StartRadios(2, {}, kProgramTickUs);
-  FleetRequest request = Request();
+  TransferRequest request = Request();
   request.ports.push_back("/dev/veldaru-no-such-device");
   request.yes = false;
   std::istringstream enter("\n");
-  EXPECT_EQ(FleetProgramCommand(request, enter, err, {}), 1);
+  EXPECT_EQ(ProgramCommand(request, enter, err, {}), 1);
   EXPECT_NE(err.str().find("Turn on the 4 ZQ118 radios, then press Enter"), std::string::npos)
       << err.str();
   EXPECT_NE(err.str().find(radios[1]->Device() + ": failed: the device hung up or was unplugged"),
@@ -184,8 +184,7 @@ TEST_F(FleetTest, AStopEndsEveryPortOnAFrameBoundaryAndGivesEveryPortBack) {
   for (const auto& radio : radios) before.push_back(radio->Settings());
   int asked = 0;
   std::istringstream none;
-  EXPECT_EQ(FleetProgramCommand(Request(), none, err, [&] { return ++asked > 200; }),
-            kExitInterrupted);
+  EXPECT_EQ(ProgramCommand(Request(), none, err, [&] { return ++asked > 200; }), kExitInterrupted);
   for (int i = 0; i < kRadios; ++i) {
     SCOPED_TRACE(i);
     const std::string closed = radios[i]->WaitFor("port closed");

@@ -54,7 +54,7 @@ class TransferCliTest : public ::testing::Test {
   TransferRequest Request(const std::string& file, const RadioSim& sim) {
     TransferRequest r;
     r.dataFile = dir.Path(file);
-    r.port = sim.Device();
+    r.ports = {sim.Device()};
     r.yes = true;
     return r;
   }
@@ -178,7 +178,7 @@ TEST_F(TransferCliTest, AReadIntoWhereNothingCanBeWrittenIsRefusedBeforeTheWait)
     SCOPED_TRACE(c.file);
     TransferRequest request;
     request.dataFile = dir.Path(c.file);
-    request.port = "/nonexistent/ttyUSB9";
+    request.ports = {"/nonexistent/ttyUSB9"};
     request.force = true;
     std::ostringstream says;
     EXPECT_EQ(ReadCommand(request, says, {}), 1);
@@ -205,8 +205,7 @@ TEST_F(TransferCliTest, RefusesWhatItCannotSend) {
     SCOPED_TRACE(c.file);
     TransferRequest request;
     request.dataFile = dir.Path(c.file);
-    request.port = dir.Path(c.port);
-    if (c.port[0] == '/') request.port = c.port;
+    request.ports = {c.port[0] == '/' ? c.port : dir.Path(c.port)};
     request.yes = true;
     std::istringstream none;
     std::ostringstream says;
