@@ -18,8 +18,7 @@ namespace {
 constexpr std::size_t kChannelListBytesMax = 1 << 20;
 
 int BadOption(std::ostream& err, const std::string& what) {
-  err << "veldaru: import: " << what << "\nTry 'veldaru --help'.\n";
-  return 2;
+  return BadCommandLine(err, "import: " + what);
 }
 
 std::optional<int> ChannelsPerGroup(const std::string& text) {
@@ -34,10 +33,10 @@ std::optional<int> ChannelsPerGroup(const std::string& text) {
 
 int ExportCommand(const std::string& dataFile, const std::string& csvFile, bool force,
                   std::ostream& out, std::ostream& err) {
-  const std::optional<ProgrammingData> data = LoadDataFileOrSay(dataFile, err);
-  if (!data) return 1;
+  const Outcome<ProgrammingData> data = LoadedData(dataFile);
+  if (SayIfRefused(err, dataFile, data)) return 1;
   const std::string target = csvFile.empty() ? kStandardOutputName : csvFile;
-  if (!MayReplaceOrSay(target, force, err)) return 1;
+  if (SayIfRefused(err, target, MayReplace(target, force))) return 1;
   return PutOutput(target, ChannelListText(*data), out, err);
 }
 
@@ -59,8 +58,8 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
   }
   ProgrammingData base;
   if (exists) {
-    const std::optional<ProgrammingData> loaded = LoadDataFileOrSay(request.dataFile, err);
-    if (!loaded) return 1;
+    const Outcome<ProgrammingData> loaded = LoadedData(request.dataFile);
+    if (SayIfRefused(err, request.dataFile, loaded)) return 1;
     if (!request.model.empty() && loaded->radioModel != *model) {
       Say(err, request.dataFile,
           std::string("is a data file of the ") + ModelName(loaded->radioModel) +

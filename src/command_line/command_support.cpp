@@ -2,26 +2,25 @@
 
 #include "files/command_files.h"
 #include "programming/alert.h"
+#include "radio_image/data_check.h"
 
 namespace veldaru {
 
-DataCheck CheckDataOrSay(const ProgrammingData& data, const std::string& path, std::ostream& err) {
+Outcome<CheckedData> CheckedDataOf(ProgrammingData data) {
   const DataCheck check = CheckProgrammingData(data, 0.0);
   if (check.result != kDataValid) {
-    Say(err, path,
-        AlertAsLine(check.alert.text) + " (group " + std::to_string(check.currentGroup) +
-            ", channel " + std::to_string(check.currentGroupChannel) + ", record " +
-            std::to_string(check.currentChannel) + ")");
+    return Outcome<CheckedData>::Refused(AlertAsLine(check.alert.text) + " (group " +
+                                         std::to_string(check.currentGroup) + ", channel " +
+                                         std::to_string(check.currentGroupChannel) + ", record " +
+                                         std::to_string(check.currentChannel) + ")");
   }
-  return check;
+  return CheckedData{std::move(data), check.referenceStep};
 }
 
-std::optional<CheckedData> LoadCheckedDataOrSay(const std::string& path, std::ostream& err) {
-  std::optional<ProgrammingData> data = LoadDataFileOrSay(path, err);
-  if (!data) return std::nullopt;
-  const DataCheck check = CheckDataOrSay(*data, path, err);
-  if (check.result != kDataValid) return std::nullopt;
-  return CheckedData{std::move(*data), check.referenceStep};
+Outcome<CheckedData> LoadCheckedData(const std::string& path) {
+  Outcome<ProgrammingData> data = LoadedData(path);
+  if (!data) return Outcome<CheckedData>::Refused(data.Why());
+  return CheckedDataOf(std::move(*data));
 }
 
 }  // namespace veldaru

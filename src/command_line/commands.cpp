@@ -15,6 +15,7 @@
 #include "command_line/ports_command.h"
 #include "command_line/transfer_cli.h"
 #include "command_line/transfer_signals.h"
+#include "files/command_files.h"
 #include "files/image_backups.h"
 #include "files/unsaved_data.h"
 #include "platform/files.h"
@@ -66,16 +67,16 @@ int RunProgram(const CommandLine& line) {
   // A port named for a device that is not there would be no port for the whole run.
   for (const std::string* device : {&named.com1Named, &named.com2Named}) {
     if (!device->empty() && ProbeComDevice(kCom1, *device).empty()) {
-      std::fprintf(stderr, "veldaru: %s: %s serial device (ls -l /dev/serial/by-id/)\n",
-                   ui::PrintableText(*device).c_str(),
-                   PathExists(*device) ? "is not a" : "no such");
+      Say(std::cerr, *device,
+          std::string(PathExists(*device) ? "is not a" : "no such") +
+              " serial device (ls -l /dev/serial/by-id/)");
       return 1;
     }
   }
   std::string error;
   auto terminal = ui::StartTerminal(&error);
   if (!terminal) {
-    std::fprintf(stderr, "veldaru: %s\n", ui::PrintableText(error).c_str());
+    Say(std::cerr, error);
     return 1;
   }
   // A stop signal, a closed terminal or the choice to leave at the too-small notice end
@@ -112,12 +113,6 @@ void PrepareTransfer() {
   StopTransfersOnSignals();
 }
 
-// What a bad command line says, and its exit status.
-int BadCommandLine(const std::string& reason) {
-  std::fprintf(stderr, "veldaru: %s\nTry 'veldaru --help'.\n", ui::PrintableText(reason).c_str());
-  return 2;
-}
-
 TransferRequest TransferRequestOf(const CommandLine& line) {
   TransferRequest request;
   request.found = FoundPorts(line);
@@ -137,7 +132,7 @@ int RunProgramRadio(const CommandLine& line) {
 
 int RunReadRadio(const CommandLine& line) {
   if (line.Values("--port").size() > 1) {
-    return BadCommandLine("read: takes one --port (verify reads several radios)");
+    return BadCommandLine(std::cerr, "read: takes one --port (verify reads several radios)");
   }
   PrepareTransfer();
   return TransferStatus(ReadCommand(TransferRequestOf(line), std::cerr, TransferStopped));
@@ -281,7 +276,7 @@ std::string HelpText() {
 }
 
 int RunCommandLine(const CommandLine& line) {
-  if (line.command == nullptr) return BadCommandLine(line.error);
+  if (line.command == nullptr) return BadCommandLine(std::cerr, line.error);
   return line.command->run(line);
 }
 

@@ -31,8 +31,8 @@ std::optional<ComparedSide> LoadSide(const std::string& path, std::ostream& err)
     Say(err, path, "is neither a data file nor a 7744-byte memory image");
     return std::nullopt;
   }
-  const std::optional<ProgrammingData> data = DataOfReadOrSay(read, path, err);
-  if (!data) return std::nullopt;
+  const Outcome<ProgrammingData> data = DataOfRead(read);
+  if (SayIfRefused(err, path, data)) return std::nullopt;
   return SideOfData(*data);
 }
 

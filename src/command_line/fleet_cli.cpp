@@ -37,7 +37,7 @@ class StatusLine : public FleetProgress {
       err_ << "\r" << text << std::flush;
     } else if (p.pass != pass_) {
       pass_ = p.pass;
-      err_ << "veldaru: pass " << p.pass << " of " << p.passes << "\n" << std::flush;
+      Say(err_, "pass " + std::to_string(p.pass) + " of " + std::to_string(p.passes)) << std::flush;
     }
   }
 
@@ -70,8 +70,8 @@ class StatusRows : public FleetProgress {
     if (!inPlace_) {
       if (p.pass == passes_[i]) return;
       passes_[i] = p.pass;
-      err_ << "veldaru: " << names_[i] << "  pass " << p.pass << " of " << p.passes << "\n"
-           << std::flush;
+      Say(err_, names_[i] + "  pass " + std::to_string(p.pass) + " of " + std::to_string(p.passes))
+          << std::flush;
       return;
     }
     std::string row = names_[i] + "  " + ProgressText(p, barWidth_);
@@ -121,8 +121,7 @@ std::vector<FleetPort> OpenFleet(const TransferRequest& request, bool alone, std
     if (path.empty()) {
       p.failure = "name one with --port PATH (veldaru ports lists them)";
       if (alone) {
-        err << "veldaru: no serial port found (name one with --port PATH; ls -l "
-               "/dev/serial/by-id/)\n";
+        Say(err, "no serial port found (name one with --port PATH; ls -l /dev/serial/by-id/)");
       }
     } else {
       p.opened = OpenPortAt(path, TransferClock());

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "command_line/command_support.h"
+#include "files/command_files.h"
 #include "files/data_file.h"
 #include "platform/files.h"
 #include "programming/decimal_text.h"
@@ -19,8 +20,8 @@ namespace veldaru {
 
 int WriteImageCommand(const std::string& dataFile, const std::string& imageFile, std::ostream& out,
                       std::ostream& err) {
-  const std::optional<CheckedData> checked = LoadCheckedDataOrSay(dataFile, err);
-  if (!checked) return 1;
+  const Outcome<CheckedData> checked = LoadCheckedData(dataFile);
+  if (SayIfRefused(err, dataFile, checked)) return 1;
   const RadioImage image = EncodeImage(checked->data, checked->referenceStep);
   return PutOutput(imageFile,
                    std::string_view(reinterpret_cast<const char*>(image.data()), image.size()), out,
@@ -28,8 +29,8 @@ int WriteImageCommand(const std::string& dataFile, const std::string& imageFile,
 }
 
 int CheckCommand(const std::string& dataFile, std::ostream& out, std::ostream& err) {
-  const std::optional<CheckedData> checked = LoadCheckedDataOrSay(dataFile, err);
-  if (!checked) return 1;
+  const Outcome<CheckedData> checked = LoadCheckedData(dataFile);
+  if (SayIfRefused(err, dataFile, checked)) return 1;
   out << ui::PrintableText(dataFile) << ": the data can be programmed; common reference step "
       << DecimalText(checked->referenceStep) << " kHz\n";
   return 0;
@@ -45,7 +46,7 @@ int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile
             : "cannot be read: " + FileProblem(contents.result));
     return 1;
   }
-  if (!MayReplaceOrSay(dataFile, force, err)) return 1;
+  if (SayIfRefused(err, dataFile, MayReplace(dataFile, force))) return 1;
   RadioImage image;
   std::memcpy(image.data(), contents.bytes.data(), image.size());
   const auto pass = FramePass(image);

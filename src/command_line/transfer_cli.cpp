@@ -72,7 +72,7 @@ int ProgramEnded(const std::vector<FleetPort>& ports, bool alone, std::ostream& 
   if (alone) {
     const FleetPort& p = ports.front();
     if (!p.Done()) return TransferFailed(p.result, p.opened.path, err);
-    err << "veldaru: sent; if the radio's LED is blinking, programming was successful\n";
+    Say(err, "sent; if the radio's LED is blinking, programming was successful");
     return 0;
   }
   std::vector<bool> good;
@@ -81,7 +81,7 @@ int ProgramEnded(const std::vector<FleetPort>& ports, bool alone, std::ostream& 
     const std::string what = !p.failure.empty() ? "failed: " + p.failure
                              : p.Done()         ? "programmed; " + p.kept
                                                 : Failure(p.result) + "; " + p.kept;
-    err << "veldaru: " << p.name << ": " << what << "\n";
+    Say(err, p.name, what);
   }
   return FleetStatus(ports, good);
 }
@@ -126,8 +126,8 @@ std::string TransferDevice(const std::string& named, const SerialPorts& ports) {
 
 int ProgramCommand(const TransferRequest& request, std::istream& answers, std::ostream& err,
                    const StopRequest& stop) {
-  const std::optional<CheckedData> checked = LoadCheckedDataOrSay(request.dataFile, err);
-  if (!checked) return 1;
+  const Outcome<CheckedData> checked = LoadCheckedData(request.dataFile);
+  if (SayIfRefused(err, request.dataFile, checked)) return 1;
   const ProgrammingData& data = checked->data;
   const bool alone = request.ports.size() <= 1;
   std::vector<FleetPort> ports = OpenFleet(request, alone, err);
@@ -141,13 +141,12 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
   for (FleetPort& p : ports) {
     if (!p.Opened()) continue;
     p.kept = KeptImageText(KeepTransferImage(image, kImageSent, data.radioModel, data.freqBand));
-    if (alone) err << "veldaru: " << p.kept << "\n";
+    if (alone) Say(err, p.kept);
   }
   if (opened > 0) {
-    err << "veldaru: programming " << ModelName(data.radioModel) << " on "
-        << (alone ? ports.front().name
-                  : std::to_string(opened) + " port" + (opened == 1 ? "" : "s"))
-        << "\n";
+    Say(err, "programming " + std::string(ModelName(data.radioModel)) + " on " +
+                 (alone ? ports.front().name
+                        : std::to_string(opened) + " port" + (opened == 1 ? "" : "s")));
     const std::unique_ptr<FleetProgress> progress = ProgressShown(request, alone, ports, err);
     ProgramOpenedPorts(ports, data, checked->referenceStep, kProgramPasses, *progress, stop);
   }
@@ -155,14 +154,14 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
 }
 
 int ReadCommand(const TransferRequest& request, std::ostream& err, const StopRequest& stop) {
-  if (!MayReplaceOrSay(request.dataFile, request.force, err)) return 1;
+  if (SayIfRefused(err, request.dataFile, MayReplace(request.dataFile, request.force))) return 1;
   // Where the data goes is known before the radio is waited for.
-  if (!WritableOrSay(request.dataFile, err)) return 1;
+  if (SayIfRefused(err, request.dataFile, Writable(request.dataFile))) return 1;
   std::vector<FleetPort> ports = OpenFleet(request, true, err);
   FleetPort& port = ports.front();
   if (!port.Opened()) return 1;
-  err << "veldaru: waiting on " << port.name
-      << ": turn the radio on with its Monitor button held (Ctrl-C stops)\n";
+  Say(err, "waiting on " + port.name,
+      "turn the radio on with its Monitor button held (Ctrl-C stops)");
   std::vector<FramedPass> passes;
   {
     const std::unique_ptr<FleetProgress> progress = ProgressShown(request, true, ports, err);
@@ -171,30 +170,27 @@ int ReadCommand(const TransferRequest& request, std::ostream& err, const StopReq
   if (port.result != kTransferDone) return TransferFailed(port.result, port.opened.path, err);
   const FramedPass& pass = passes.front();
   const DecodedImage decoded = DecodePass(pass);
-  err << "veldaru: "
-      << KeptImageText(KeepTransferImage(ImageOfPass(pass), kImageReceived, decoded.data.radioModel,
-                                         decoded.data.freqBand))
-      << "\n";
+  Say(err, KeptImageText(KeepTransferImage(ImageOfPass(pass), kImageReceived,
+                                           decoded.data.radioModel, decoded.data.freqBand)));
   const FileResult written = ReplaceFile(request.dataFile, WriteDataFile(decoded.data));
   if (!written.ok()) {
     Say(err, request.dataFile, NotWrittenReason(written));
     return 1;
   }
-  err << "veldaru: " << ModelName(decoded.data.radioModel) << " read into "
-      << ui::PrintableText(request.dataFile) << "\n";
+  Say(err, std::string(ModelName(decoded.data.radioModel)) + " read into " + request.dataFile);
   return 0;
 }
 
 int VerifyCommand(const TransferRequest& request, std::ostream& out, std::ostream& err,
                   const StopRequest& stop) {
-  const std::optional<CheckedData> checked = LoadCheckedDataOrSay(request.dataFile, err);
-  if (!checked) return 1;
+  const Outcome<CheckedData> checked = LoadCheckedData(request.dataFile);
+  if (SayIfRefused(err, request.dataFile, checked)) return 1;
   const RadioImage expected = EncodeImage(checked->data, checked->referenceStep);
 
   std::vector<FleetPort> ports = OpenFleet(request, false, err);
   std::vector<FramedPass> passes(ports.size());
   if (OpenedCount(ports) > 0) {
-    err << "veldaru: waiting: turn each radio on with its Monitor button held (Ctrl-C stops)\n";
+    Say(err, "waiting: turn each radio on with its Monitor button held (Ctrl-C stops)");
     const std::unique_ptr<FleetProgress> progress = ProgressShown(request, false, ports, err);
     ReceiveOnOpenedPorts(ports, passes, *progress, stop);
   }

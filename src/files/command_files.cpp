@@ -10,7 +10,16 @@
 namespace veldaru {
 
 std::ostream& Say(std::ostream& err, const std::string& path, const std::string& what) {
-  return err << "veldaru: " << ui::PrintableText(path) << ": " << ui::PrintableText(what) << "\n";
+  return Say(err, ui::PrintableText(path) + ": " + ui::PrintableText(what));
+}
+
+std::ostream& Say(std::ostream& err, const std::string& what) {
+  return err << "veldaru: " << ui::PrintableText(what) << "\n";
+}
+
+int BadCommandLine(std::ostream& err, const std::string& reason) {
+  Say(err, reason) << "Try 'veldaru --help'.\n";
+  return 2;
 }
 
 std::string FileProblem(const FileResult& result) {
@@ -37,10 +46,9 @@ std::string NotWrittenReason(const FileResult& result) {
   return "was not written: " + FileProblem(result);
 }
 
-bool MayReplaceOrSay(const std::string& path, bool force, std::ostream& err) {
-  if (force || path == kStandardOutputName || !PathExists(path)) return true;
-  Say(err, path, "exists already (--force replaces it)");
-  return false;
+Outcome<> MayReplace(const std::string& path, bool force) {
+  if (force || path == kStandardOutputName || !PathExists(path)) return Went();
+  return Outcome<>::Refused("exists already (--force replaces it)");
 }
 
 int PutOutput(const std::string& path, std::string_view bytes, std::ostream& out,
@@ -49,7 +57,7 @@ int PutOutput(const std::string& path, std::string_view bytes, std::ostream& out
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (out) return 0;
-    err << "veldaru: the output was not written to standard output\n";
+    Say(err, "the output was not written to standard output");
     return 1;
   }
   const FileResult written = ReplaceFile(path, bytes);
@@ -58,14 +66,13 @@ int PutOutput(const std::string& path, std::string_view bytes, std::ostream& out
   return 1;
 }
 
-bool WritableOrSay(const std::string& path, std::ostream& err) {
+Outcome<> Writable(const std::string& path) {
   ReplacingFile probe;
   const FileResult result = probe.Open(path);
-  if (result.ok()) return true;
-  Say(err, path,
-      result.kind == kFileNotRegular ? "is not a regular file"
-                                     : "cannot be written: " + FileProblem(result));
-  return false;
+  if (result.ok()) return Went();
+  return Outcome<>::Refused(result.kind == kFileNotRegular
+                                ? "is not a regular file"
+                                : "cannot be written: " + FileProblem(result));
 }
 
 KeptFile KeepNewFile(const std::string& directory, const std::string& stem,
@@ -93,25 +100,21 @@ KeptFile KeepNewFile(const std::string& directory, const std::string& stem,
   return result;
 }
 
-std::optional<ProgrammingData> LoadDataFileOrSay(const std::string& path, std::ostream& err) {
-  return DataOfReadOrSay(ReadDataFileAt(path), path, err);
+Outcome<ProgrammingData> LoadedData(const std::string& path) {
+  return DataOfRead(ReadDataFileAt(path));
 }
 
-std::optional<ProgrammingData> DataOfReadOrSay(const DataFileRead& read, const std::string& path,
-                                               std::ostream& err) {
+Outcome<ProgrammingData> DataOfRead(const DataFileRead& read) {
+  using Data = Outcome<ProgrammingData>;
   if (!read.file.ok() && read.file.kind != kFileTooLarge) {
-    Say(err, path, "cannot be read: " + FileProblem(read.file));
-    return std::nullopt;
+    return Data::Refused("cannot be read: " + FileProblem(read.file));
   }
   if (!read.file.ok() || read.parsed.status == kDataFileDamaged) {
-    Say(err, path,
-        "Data file is damaged" +
-            (read.parsed.reason.empty() ? std::string() : ": " + read.parsed.reason));
-    return std::nullopt;
+    return Data::Refused("Data file is damaged" +
+                         (read.parsed.reason.empty() ? std::string() : ": " + read.parsed.reason));
   }
   if (read.parsed.status != kDataFileLoaded) {
-    Say(err, path, "This is not data file of ZQ118 radio");
-    return std::nullopt;
+    return Data::Refused("This is not data file of ZQ118 radio");
   }
   return read.parsed.data;
 }

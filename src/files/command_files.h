@@ -1,5 +1,7 @@
 // What the commands of the command line share: the one-line reasons they give on
-// standard error ("veldaru: FILE: reason"), and a data file loaded as Load loads it.
+// standard error ("veldaru: FILE: reason"), written here and nowhere else, and a data
+// file loaded as Load loads it. What may be refused gives an Outcome
+// (programming/outcome.h), said by the command that asked.
 #pragma once
 
 #include <optional>
@@ -9,12 +11,27 @@
 
 #include "files/data_file_io.h"
 #include "platform/files.h"
+#include "programming/outcome.h"
 #include "programming/programming_data.h"
 
 namespace veldaru {
 
 // "veldaru: PATH: WHAT" on one line, both in printable characters only.
 std::ostream& Say(std::ostream& err, const std::string& path, const std::string& what);
+// "veldaru: WHAT", of the command as a whole.
+std::ostream& Say(std::ostream& err, const std::string& what);
+
+// True after saying why, when the outcome was refused.
+template <typename T>
+bool SayIfRefused(std::ostream& err, const std::string& path, const Outcome<T>& outcome) {
+  if (outcome) return false;
+  Say(err, path, outcome.Why());
+  return true;
+}
+
+// What a bad command line says ("veldaru: REASON", then where to look), and its exit
+// status, 2.
+int BadCommandLine(std::ostream& err, const std::string& reason);
 
 // Why a file service failed, in words.
 std::string FileProblem(const FileResult& result);
@@ -23,16 +40,16 @@ std::string FileProblem(const FileResult& result);
 // "was not written: the disk is full".
 std::string NotWrittenReason(const FileResult& result);
 
-// True when a file could be written at path now (its directory takes a new file, an
-// existing one may be replaced); else false after saying why not.
-bool WritableOrSay(const std::string& path, std::ostream& err);
+// Whether a file could be written at path now (its directory takes a new file, an
+// existing one may be replaced).
+Outcome<> Writable(const std::string& path);
 
 // The name of an output file that stands for standard output.
 constexpr const char* kStandardOutputName = "-";
 
-// False after saying "exists already (--force replaces it)" when something stands at
-// path and force was not given; standard output ("-") is never refused.
-bool MayReplaceOrSay(const std::string& path, bool force, std::ostream& err);
+// Refused as "exists already (--force replaces it)" when something stands at path and
+// force was not given; standard output ("-") is never refused.
+Outcome<> MayReplace(const std::string& path, bool force);
 
 // A command's output into the file at path, or onto out for "-". 0, or 1 after saying
 // why not.
@@ -53,10 +70,9 @@ struct KeptFile {
 KeptFile KeepNewFile(const std::string& directory, const std::string& stem,
                      std::string_view extension, std::string_view bytes);
 
-// The data of a data file, read whole as Load reads it; nothing after saying why not.
-std::optional<ProgrammingData> LoadDataFileOrSay(const std::string& path, std::ostream& err);
-// The same for a data file already read from path.
-std::optional<ProgrammingData> DataOfReadOrSay(const DataFileRead& read, const std::string& path,
-                                               std::ostream& err);
+// The data of a data file, read whole as Load reads it, or why not.
+Outcome<ProgrammingData> LoadedData(const std::string& path);
+// The same for a data file already read.
+Outcome<ProgrammingData> DataOfRead(const DataFileRead& read);
 
 }  // namespace veldaru

@@ -8,11 +8,11 @@
 namespace veldaru {
 
 int ReportCommand(const std::string& dataFile, std::ostream& out, std::ostream& err) {
-  const std::optional<ProgrammingData> data = LoadDataFileOrSay(dataFile, err);
-  if (!data) return 1;
+  const Outcome<ProgrammingData> data = LoadedData(dataFile);
+  if (SayIfRefused(err, dataFile, data)) return 1;
   out << ReportText(*data) << std::flush;
   if (!out) {
-    err << "veldaru: the report was not written to standard output\n";
+    Say(err, "the report was not written to standard output");
     return 1;
   }
   return 0;
