@@ -70,7 +70,7 @@ bool RunOkCancelDialog(const DialogTable& dialog, DialogFocus& focus, const OkCa
     if (button == kOk) {
       if (rules.ok()) return true;
       ui::SetButtonState(kOk, ui::kButtonDefault);
-    } else if (button == kHelp && rules.helpTopic != 0) {
+    } else if (button == kHelp && rules.helpTopic != HelpTopic::kNone) {
       ui::SetButtonState(kHelp, ui::kButtonDefault);
       ShowHelp(rules.helpTopic);
     } else if (event == ui::kEventField && rules.clicked) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "dialogs/declared_dialog.h"
+#include "dialogs/help_screens.h"
 
 namespace veldaru {
 
@@ -50,8 +51,8 @@ struct OkCancelRules {
   // The events the turn leaves (may be empty).
   std::function<void(int event)> other = nullptr;
   TurnRules turn = {};
-  // The help screen of the "Help" button; 0 for a dialog without one.
-  int helpTopic = 0;
+  // The help screen of the "Help" button; kNone for a dialog without one.
+  HelpTopic helpTopic = HelpTopic::kNone;
   // After a click has put the focus on a field (may be empty).
   std::function<void()> clicked = nullptr;
 };

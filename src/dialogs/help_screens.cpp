@@ -11,6 +11,7 @@ namespace veldaru {
 namespace {
 
 struct HelpScreen {
+  HelpTopic topic;
   Rect box;
   std::string_view heading;
   std::vector<std::string_view> lines;
@@ -19,7 +20,8 @@ struct HelpScreen {
 constexpr std::string_view kHeading = "                   HELP FILE||";
 constexpr std::string_view kShortHeading = "                HELP FILE||";
 
-// Topics 4, 5 and 6 share their frame and differ in the two lines after the first two.
+// The BATTERY SAVE, TX TIME OUT TIMER and DTMF topics share their frame and differ in the two lines
+// after the first two.
 std::vector<std::string_view> DialogLines(std::string_view own1, std::string_view own2) {
   return {" +      : Increase value of selected item.|",
           " -      : Decrease value of selected item.|",
@@ -32,7 +34,8 @@ std::vector<std::string_view> DialogLines(std::string_view own1, std::string_vie
 
 const std::vector<HelpScreen>& Screens() {
   static const std::vector<HelpScreen> screens = {
-      {{4, 3, 24, 77},
+      {HelpTopic::kMainMenu,
+       {4, 3, 24, 77},
        "",
        {" File       : Load    - Loads a programming data file from disk.|",
         "              Save    - Saves programming data to disk.|",
@@ -51,7 +54,8 @@ const std::vector<HelpScreen>& Screens() {
         "              Read    - Reads data from the radio.|",
         " Port       : Select either COM1 or COM2.|",
         " MOUSE      : Only use the left mouse button|"}},
-      {{5, 26, 22, 78},
+      {HelpTopic::kChannelData,
+       {5, 26, 22, 78},
        kHeading,
        {" +            : Increase value of selected item.|",
         " -            : Decrease value of selected item.|",
@@ -63,7 +67,8 @@ const std::vector<HelpScreen>& Screens() {
         " Goto Ch.     : Go to a specified channel.|",
         " Previous Ch. : Go to the previous channel.|", " Next Ch.     : Go to the next channel.|",
         " Copy         : Copy from a channel to another one.|"}},
-      {{8, 29, 22, 78},
+      {HelpTopic::kCommonData,
+       {8, 29, 22, 78},
        kHeading,
        {" +            : Increase value of selected item.|",
         " -            : Decrease value of selected item.|",
@@ -73,18 +78,22 @@ const std::vector<HelpScreen>& Screens() {
         " OK           : Save  all of  common data  & go|", "                back to main menu.|",
         " Cancel       : Go back  to  main menu  without|", "                saving any data.|",
         " Help         : Display this help file.|"}},
-      {{11, 4, 22, 50},
+      {HelpTopic::kBatterySave,
+       {11, 4, 22, 50},
        kShortHeading,
        DialogLines(" OK     : Save current values of battery save|",
                    "          timer & exit to the previous menu.|")},
-      {{11, 4, 22, 50},
+      {HelpTopic::kTimeOutTimer,
+       {11, 4, 22, 50},
        kShortHeading,
        DialogLines(" OK     : Save current values of time out|",
                    "          timer & exit to the previous menu.|")},
-      {{4, 4, 15, 50},
+      {HelpTopic::kDtmf,
+       {4, 4, 15, 50},
        kShortHeading,
        DialogLines(" space  : Toggle.|", " OK     : Save current values of DTMF.|")},
-      {{11, 29, 23, 75},
+      {HelpTopic::kSaveFile,
+       {11, 29, 23, 75},
        kShortHeading,
        {" OK     : Save all of currently edited data|", "          under chosen file name.|",
         " Cancel : Go back to main menu without saving|", "          any data.|",
@@ -94,27 +103,32 @@ const std::vector<HelpScreen>& Screens() {
   return screens;
 }
 
-bool IsTopic(int topic) {
-  return topic >= 1 && topic <= kHelpTopics;
+const HelpScreen* ScreenOf(HelpTopic topic) {
+  for (const HelpScreen& screen : Screens()) {
+    if (screen.topic == topic) return &screen;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-std::string HelpText(int topic) {
-  if (!IsTopic(topic)) return {};
-  const HelpScreen& screen = Screens()[topic - 1];
-  std::string text(screen.heading);
-  for (std::string_view line : screen.lines) text += line;
+std::string HelpText(HelpTopic topic) {
+  const HelpScreen* screen = ScreenOf(topic);
+  if (screen == nullptr) return {};
+  std::string text(screen->heading);
+  for (std::string_view line : screen->lines) text += line;
   return text;
 }
 
-Rect HelpBox(int topic) {
-  return IsTopic(topic) ? Screens()[topic - 1].box : Rect{};
+Rect HelpBox(HelpTopic topic) {
+  const HelpScreen* screen = ScreenOf(topic);
+  return screen != nullptr ? screen->box : Rect{};
 }
 
-int ShowHelp(int topic) {
-  if (!IsTopic(topic)) return 0;
-  const Rect box = HelpBox(topic);
+int ShowHelp(HelpTopic topic) {
+  const HelpScreen* screen = ScreenOf(topic);
+  if (screen == nullptr) return 0;
+  const Rect box = screen->box;
   return ui::ShowAlertBox(ui::kAlertLeft, HelpText(topic), box.top, box.left, box.bottom, box.right,
                           "OK", "", "");
 }

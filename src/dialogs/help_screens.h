@@ -1,4 +1,4 @@
-// The seven help screens: the main menu's and one for each dialog with a "Help" button.
+// The help screens: the main menu's and one for each dialog with a "Help" button.
 #pragma once
 
 #include <string>
@@ -7,16 +7,26 @@
 
 namespace veldaru {
 
-constexpr int kHelpTopics = 7;
+// What a help screen is about; kNone is no screen (a dialog without a "Help" button).
+enum class HelpTopic {
+  kNone,
+  kMainMenu,
+  kChannelData,
+  kCommonData,
+  kBatterySave,
+  kTimeOutTimer,
+  kDtmf,
+  kSaveFile,
+};
 
-// The alert text of a topic (its lines each ended by "|"); empty outside 1..7.
-std::string HelpText(int topic);
+// The alert text of a topic (its lines each ended by "|"); empty for kNone.
+std::string HelpText(HelpTopic topic);
 
 // The interior of a topic's box in screen rows and columns.
-Rect HelpBox(int topic);
+Rect HelpBox(HelpTopic topic);
 
 // Shows the topic's screen in a left-aligned alert box with the one button "OK" and
-// returns the button chosen. A topic outside 1..7 shows nothing and gives 0.
-int ShowHelp(int topic);
+// returns the button chosen. kNone shows nothing and gives 0.
+int ShowHelp(HelpTopic topic);
 
 }  // namespace veldaru

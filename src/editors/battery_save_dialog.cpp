@@ -3,6 +3,7 @@
 // the three times at once; the ON/OFF switch belongs to COMMON DATA.
 #include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_turn.h"
+#include "dialogs/help_screens.h"
 #include "editors/common_editors.h"
 #include "editors/common_fields.h"
 #include "editors/timer_dialog.h"
@@ -13,7 +14,7 @@ namespace veldaru {
 
 namespace {
 
-constexpr int kHelpTopic = 4;
+constexpr HelpTopic kHelpTopic = HelpTopic::kBatterySave;
 
 constexpr int kRules[] = {6};
 constexpr DialogText kTexts[] = {{0, 15, "BATTERY SAVE"}};

@@ -30,7 +30,7 @@ using ui::kModeFixedPoint;
 using ui::kModeKeysOnly;
 using ui::kModeUpperText;
 
-constexpr int kHelpTopic = 2;
+constexpr HelpTopic kHelpTopic = HelpTopic::kChannelData;
 
 constexpr int kClear = 4;
 constexpr int kGoTo = 5;

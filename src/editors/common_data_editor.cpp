@@ -7,6 +7,7 @@
 
 #include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_turn.h"
+#include "dialogs/help_screens.h"
 #include "dialogs/show_value.h"
 #include "editors/common_editors.h"
 #include "editors/common_fields.h"
@@ -17,7 +18,7 @@ namespace veldaru {
 
 namespace {
 
-constexpr int kHelpTopic = 3;
+constexpr HelpTopic kHelpTopic = HelpTopic::kCommonData;
 
 // The "EDIT" markers have fixed numbers, after the value fields of either model.
 constexpr int kBatterySaveEdit = 10;

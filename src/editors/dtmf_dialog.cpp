@@ -7,6 +7,7 @@
 #include "dialogs/alerts.h"
 #include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_turn.h"
+#include "dialogs/help_screens.h"
 #include "dialogs/show_value.h"
 #include "editors/common_editors.h"
 #include "editors/common_fields.h"
@@ -21,7 +22,7 @@ namespace veldaru {
 
 namespace {
 
-constexpr int kHelpTopic = 6;
+constexpr HelpTopic kHelpTopic = HelpTopic::kDtmf;
 
 constexpr int kAutoPttField = 1;
 constexpr int kFirstDelayField = 2;

@@ -3,6 +3,7 @@
 // once; the ON/OFF switch belongs to COMMON DATA.
 #include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_turn.h"
+#include "dialogs/help_screens.h"
 #include "editors/common_editors.h"
 #include "editors/common_fields.h"
 #include "editors/timer_dialog.h"
@@ -14,7 +15,7 @@ namespace veldaru {
 
 namespace {
 
-constexpr int kHelpTopic = 5;
+constexpr HelpTopic kHelpTopic = HelpTopic::kTimeOutTimer;
 
 constexpr int kRules[] = {5};
 constexpr DialogText kTexts[] = {{0, 16, "TIME OUT TIMER"}};

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "dialogs/declared_dialog.h"
+#include "dialogs/help_screens.h"
 #include "editors/common_fields.h"
 #include "programming/programming_data.h"
 
@@ -14,7 +15,7 @@ namespace veldaru {
 struct TimerDialog {
   const DialogTable* table;
   std::span<const CommonValue> values;  // fields 1..n in row order
-  int helpTopic;
+  HelpTopic helpTopic;
   bool enterUnhighlights;  // BATTERY SAVE takes the focused field's highlight off at Enter
 };
 

@@ -7,6 +7,7 @@
 #include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_helpers.h"
 #include "dialogs/dialog_turn.h"
+#include "dialogs/help_screens.h"
 #include "files/data_file_io.h"
 #include "files/file_alerts.h"
 #include "files/file_commands.h"
@@ -20,7 +21,7 @@ namespace veldaru {
 
 namespace {
 
-constexpr int kHelpTopic = 7;
+constexpr HelpTopic kHelpTopic = HelpTopic::kSaveFile;
 
 constexpr int kNameField = 1;
 

@@ -9,8 +9,9 @@ namespace veldaru {
 // The Port items of the menu bar follow StartUpPorts() (the ports the start-up probe found)
 // and working.SelectedPort.
 
-// Set by the Exit command; the main loop then asks before the program ends.
-extern bool quitRequested;
+// What a menu choice leaves the main loop to do: go on, or (Exit) ask before the program
+// ends.
+enum class MenuResult { kGoOn, kQuit };
 
 // Defines every menu, item, check mark and short-cut afresh (UHF checked, the Port items
 // by the port rules), with the menu colours of the display mode in force.
@@ -21,6 +22,6 @@ void DefineMenuBar();
 void SetBandMarks(int freqBand);
 
 // Runs the command of the menu choice last reported by the menu bar.
-void DispatchMenuChoice();
+MenuResult DispatchMenuChoice();
 
 }  // namespace veldaru

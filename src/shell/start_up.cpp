@@ -103,14 +103,16 @@ void ClearDesktop() {
 
 int MainLoop(const StopRequest& stopRequested) {
   for (;;) {
-    quitRequested = false;
-    while (!quitRequested) {
+    bool quit = false;
+    while (!quit) {
       if (Stopping(stopRequested)) {
         ClearForExit();
         return kExitStopped;
       }
       ui::MenuPollKey();
-      while (ui::MenuQuery(2) != 0) DispatchMenuChoice();
+      while (ui::MenuQuery(2) != 0) {
+        if (DispatchMenuChoice() == MenuResult::kQuit) quit = true;
+      }
     }
     if (ConfirmExit()) return kExitConfirmed;
   }

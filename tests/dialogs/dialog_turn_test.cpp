@@ -140,7 +140,7 @@ TEST_F(DialogTurnTest, AnOkCancelDialogEndsAtOkOrCancelAndShowsHelpBetween) {
                                                  ++oks;
                                                  return c.okPasses;
                                                },
-                                           .helpTopic = 7});
+                                           .helpTopic = HelpTopic::kSaveFile});
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(oks, c.oks);
     // A refused OK is the highlighted button again.

@@ -12,15 +12,18 @@ namespace {
 
 using namespace ui::headless;
 
+// A topic beyond the named ones.
+constexpr HelpTopic kNoSuchTopic = static_cast<HelpTopic>(8);
+
 // The screen while the help box waits for its "OK".
-void ShowAndStop(int topic, int visibleRows = 25) {
+void ShowAndStop(HelpTopic topic, int visibleRows = 25) {
   StartHeadless(visibleRows);
   ui::ClearScreen(15, 1);
   ASSERT_TRUE(RunUntilInputWait([topic] { ShowHelp(topic); }));
 }
 
 // Each line of the topic's text stands left-aligned on its row of the box.
-void ExpectLinesInBox(int topic, int shift = 0) {
+void ExpectLinesInBox(HelpTopic topic, int shift = 0) {
   const Rect box = HelpBox(topic);
   const std::vector<std::string> lines = ui::AlertLines(HelpText(topic));
   const int width = box.right - box.left + 1;
@@ -37,23 +40,23 @@ void ExpectLinesInBox(int topic, int shift = 0) {
 }
 
 TEST(ShowHelp, MainMenuTopic) {
-  ShowAndStop(1);
-  ExpectLinesInBox(1);
+  ShowAndStop(HelpTopic::kMainMenu);
+  ExpectLinesInBox(HelpTopic::kMainMenu);
   EXPECT_EQ(ScreenText(4, 3, 66),
             " File       : Load    - Loads a programming data file from disk.");
   EXPECT_EQ(ScreenText(20, 3, 46), " MOUSE      : Only use the left mouse button");
-  EXPECT_EQ(ui::AlertLines(HelpText(1)).size(), 17u);
+  EXPECT_EQ(ui::AlertLines(HelpText(HelpTopic::kMainMenu)).size(), 17u);
 }
 
 TEST(ShowHelp, MainMenuTopicMovesUpARowOnA24RowTerminal) {
-  ShowAndStop(1, 24);
-  ExpectLinesInBox(1, 1);
+  ShowAndStop(HelpTopic::kMainMenu, 24);
+  ExpectLinesInBox(HelpTopic::kMainMenu, 1);
   EXPECT_EQ(ScreenRow(25), std::string(80, ' '));
 }
 
 TEST(ShowHelp, ChannelDataTopic) {
-  ShowAndStop(2);
-  ExpectLinesInBox(2);
+  ShowAndStop(HelpTopic::kChannelData);
+  ExpectLinesInBox(HelpTopic::kChannelData);
   EXPECT_EQ(ScreenText(5, 26, 47), "                   HEL");
   EXPECT_EQ(ScreenText(6, 26, 78), std::string(53, ' '));
   EXPECT_EQ(ScreenText(19, 26, 78).substr(0, 51),
@@ -61,15 +64,15 @@ TEST(ShowHelp, ChannelDataTopic) {
 }
 
 TEST(ShowHelp, DtmfTopic) {
-  ShowAndStop(6);
-  ExpectLinesInBox(6);
+  ShowAndStop(HelpTopic::kDtmf);
+  ExpectLinesInBox(HelpTopic::kDtmf);
   EXPECT_EQ(ScreenText(8, 4, 21), " space  : Toggle. ");
   EXPECT_EQ(ScreenText(3, 3, 3), "╔");  // rows 4 to 15, higher than topics 4 and 5
 }
 
 TEST(ShowHelp, DialogTopicsDifferInTheirOwnTwoLines) {
-  const std::vector<std::string> four = ui::AlertLines(HelpText(4));
-  const std::vector<std::string> five = ui::AlertLines(HelpText(5));
+  const std::vector<std::string> four = ui::AlertLines(HelpText(HelpTopic::kBatterySave));
+  const std::vector<std::string> five = ui::AlertLines(HelpText(HelpTopic::kTimeOutTimer));
   ASSERT_EQ(four.size(), 9u);
   ASSERT_EQ(five.size(), 9u);
   for (size_t i = 0; i < four.size(); ++i) {
@@ -81,20 +84,20 @@ TEST(ShowHelp, DialogTopicsDifferInTheirOwnTwoLines) {
   }
   EXPECT_EQ(four[0], "                HELP FILE");
   EXPECT_EQ(four[1], "");
-  EXPECT_EQ(HelpBox(4), (Rect{11, 4, 22, 50}));
-  EXPECT_EQ(HelpBox(6), (Rect{4, 4, 15, 50}));
+  EXPECT_EQ(HelpBox(HelpTopic::kBatterySave), (Rect{11, 4, 22, 50}));
+  EXPECT_EQ(HelpBox(HelpTopic::kDtmf), (Rect{4, 4, 15, 50}));
 }
 
 TEST(ShowHelp, OkClosesItAndOtherTopicsShowNothing) {
   StartHeadless();
-  ASSERT_TRUE(RunUntilInputWait([] { ShowHelp(7); }));
-  veldaru::testing::ExpectHelpShown(7);
+  ASSERT_TRUE(RunUntilInputWait([] { ShowHelp(HelpTopic::kSaveFile); }));
+  veldaru::testing::ExpectHelpShown(HelpTopic::kSaveFile);
   StartHeadless();
   Keys("Enter");
-  EXPECT_EQ(ShowHelp(7), 1);
-  EXPECT_EQ(ShowHelp(8), 0);
-  EXPECT_EQ(ShowHelp(0), 0);
-  EXPECT_EQ(HelpText(8), "");
+  EXPECT_EQ(ShowHelp(HelpTopic::kSaveFile), 1);
+  EXPECT_EQ(ShowHelp(kNoSuchTopic), 0);
+  EXPECT_EQ(ShowHelp(HelpTopic::kNone), 0);
+  EXPECT_EQ(HelpText(kNoSuchTopic), "");
 }
 
 }  // namespace

@@ -316,7 +316,11 @@ TEST_F(ChannelEditorTest, SpaceTogglesAndPlusMinusStep) {
       {"priority down wraps", {"Up", "Up", "Up", "Up", "Up", "-"}, {value(10, " PRIORITY 2 ")}},
       {"TX low power", {"Up", "Up", "Space"}, {value(13, " ON ")}},
       {"ANI alternates with OFF while NO", {"Up", "+", "+", "+"}, {value(14, " ANI ")}},
-      {"Help", {"Tab", "Tab", "Tab", "Enter"}, {}, kWaits, [] { testing::ExpectHelpShown(2); }},
+      {"Help",
+       {"Tab", "Tab", "Tab", "Enter"},
+       {},
+       kWaits,
+       [] { testing::ExpectHelpShown(HelpTopic::kChannelData); }},
   };
   Run(cases, [] { programmingData.channel[1].rxFrequency = 451.125; });
 }

@@ -431,7 +431,7 @@ TEST_F(CommonDataTest, WhatEachOkStores) {
        {"Tab", "Tab", "Tab", "Enter"},
        {},
        kWaits,
-       [] { testing::ExpectHelpShown(3); }},
+       [] { testing::ExpectHelpShown(HelpTopic::kCommonData); }},
   };
   testing::RunScreenCases(cases, EditCommonData, [] { StartCommonScreen(kZq118); });
 }

@@ -394,7 +394,7 @@ TEST_F(DtmfDialogTest, WhatTheButtonsStore) {
        {"Tab", "Tab", "Tab", "Enter"},
        {},
        kWaits,
-       [] { testing::ExpectHelpShown(6); }},
+       [] { testing::ExpectHelpShown(HelpTopic::kDtmf); }},
   };
   testing::RunScreenCases(cases, EditDtmf, [] { StartCommonScreen(kZq118); });
 }

@@ -42,11 +42,13 @@ class SaveDialogTest : public FileScreenTest {
   static Alert HelpAlert() {
     Alert help;
     help.style = ui::kAlertLeft;
-    help.text = HelpText(7);
-    help.box = HelpBox(7);
+    help.text = HelpText(HelpTopic::kSaveFile);
+    help.box = HelpBox(HelpTopic::kSaveFile);
     return help;
   }
-  static std::string HelpFirstLine() { return ui::AlertLines(HelpText(7)).front(); }
+  static std::string HelpFirstLine() {
+    return ui::AlertLines(HelpText(HelpTopic::kSaveFile)).front();
+  }
 };
 
 TEST_F(SaveDialogTest, Layout) {

@@ -210,9 +210,9 @@ TEST(SelectedPortOf, ThePortFoundFirst) {
 
 TEST_F(StartUpTest, F1ShowsTheMainHelp) {
   ASSERT_TRUE(Start({"Enter", "F1"}));
-  testing::ExpectHelpShown(1);
-  const Rect box = HelpBox(1);
-  const std::string first = ui::AlertLines(HelpText(1))[0];
+  testing::ExpectHelpShown(HelpTopic::kMainMenu);
+  const Rect box = HelpBox(HelpTopic::kMainMenu);
+  const std::string first = ui::AlertLines(HelpText(HelpTopic::kMainMenu))[0];
   EXPECT_EQ(ScreenText(box.top, box.left, box.left + static_cast<int>(first.size()) - 1), first);
 
   ASSERT_TRUE(Start({"Enter", "F1", "Enter"}));

@@ -41,8 +41,8 @@ void ExpectScreen(const std::vector<ScreenText>& rows) {
   }
 }
 
-void ExpectHelpShown(int topic) {
-  SCOPED_TRACE("help topic " + std::to_string(topic));
+void ExpectHelpShown(HelpTopic topic) {
+  SCOPED_TRACE("help topic " + std::to_string(static_cast<int>(topic)));
   Alert help = MakeAlert(HelpText(topic), HelpBox(topic), "OK");
   help.style = ui::kAlertLeft;
   ExpectAlertShown(help);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/help_screens.h"
 #include "programming/alert.h"
 
 namespace veldaru::testing {
@@ -47,7 +48,7 @@ void ExpectScreen(const std::vector<ScreenText>& rows);
 void ExpectWindowRows(int top, int left, const std::vector<std::string>& rows);
 
 // Expects help screen topic on the screen, as ShowHelp shows it.
-void ExpectHelpShown(int topic);
+void ExpectHelpShown(HelpTopic topic);
 
 // Expects the alert's box on the screen: each line of its text on its row of the box,
 // centred (style 4) or from the box's left edge (style 1), and each button's label on the
