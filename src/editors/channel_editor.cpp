@@ -4,6 +4,8 @@
 // user leaves it with OK, Page Up, Page Down or Go to, and only when it passes the
 // channel checks. Cancel and Esc leave it unstored.
 #include <algorithm>
+#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +40,9 @@ constexpr int kPrevious = 6;
 constexpr int kNext = 7;
 constexpr int kCopy = 8;
 
-// The fields of the settings are numbered as the settings; the tone codes beside their
-// tone types come after them.
+// The fields of the settings are numbered as the channel rules number the settings (the
+// first ten every model's, then those the model has); the tone codes beside their tone
+// types come after them.
 constexpr int kRxFrequencyField = 1;
 constexpr int kRxToneTypeField = 2;
 constexpr int kTxFrequencyField = 3;
@@ -50,7 +53,7 @@ constexpr int kLockOutField = 7;
 constexpr int kPriorityField = 8;
 constexpr int kAlphabetField = 9;
 constexpr int kEmergencyChannelField = 10;
-constexpr int kLowPowerField = 11;  // ZQ118
+constexpr int kLowPowerField = 11;  // a model with TX low power only
 constexpr int kRxCodeField = 14;
 constexpr int kTxCodeField = 15;
 
@@ -75,15 +78,58 @@ constexpr int kValueColumn = kZoneColumn - 1;
 constexpr int kToneCodeLabelColumn = 51;
 constexpr int kToneCodeColumn = 68;
 
-// Setting field k, of length characters, typed in mode (a frequency in the fixed-point
-// mode with its point at 4).
-constexpr DialogField Setting(int k, int length, int mode, std::string_view label,
-                              std::string_view name, int model = kBothModels,
-                              bool optional = false) {
-  const int row = kFirstRow + k - 1;
-  return {k,   row,          kZoneColumn, length, mode,  mode == kModeFixedPoint ? 4 : 0,
-          row, kLabelColumn, label,       name,   model, optional};
-}
+// How a list setting shows: the field, the list, its width, the column of the value and
+// the setting of the working copy.
+struct ListValue {
+  int field;
+  int kind;
+  int width;
+  int column;
+  Int16 WorkingChannel::*setting;
+};
+
+// A setting: its field (length characters typed in mode, a frequency in the fixed-point
+// mode with its point at 4), the list it shows as (kind 0 for a text), and the models that
+// have it: those whose row says needs (nullptr for every model).
+struct SettingRow {
+  int length;
+  int mode;
+  std::string_view label;
+  std::string_view name;
+  int kind = 0;
+  int width = 0;
+  Int16 WorkingChannel::*setting = nullptr;
+  bool RadioModelRow::*needs = nullptr;
+  bool optional = false;  // the emergency code, which comes and goes with EMERGENCY
+};
+
+// The settings in screen order. A model numbers those it has from 1, as the channel rules
+// number them, and shows setting k on row k + 2. Every model has the first ten.
+constexpr SettingRow kSettings[] = {
+    {8, kModeFixedPoint, "RX Frequency                :", "RX Frequency"},
+    {12, kModeKeysOnly, "RX Tone Type       [+/-]    :", "RX Tone Type", kToneTypeList, 13,
+     &WorkingChannel::rxToneType},
+    {8, kModeFixedPoint, "TX Frequency                :", "TX Frequency"},
+    {12, kModeKeysOnly, "TX Tone Type       [+/-]    :", "TX Tone Type", kToneTypeList, 13,
+     &WorkingChannel::txToneType},
+    {5, kModeKeysOnly, "TX Timer           [space]  :", "TX Timer", kOffOnList, 3,
+     &WorkingChannel::txTimer},
+    {5, kModeKeysOnly, "TX Inhibit Timer   [space]  :", "TX Inhibit Timer", kOffOnList, 3,
+     &WorkingChannel::txInhibitTimer},
+    {12, kModeKeysOnly, "LockOut            [+/-]    :", "LockOut", kLockOutList, 18,
+     &WorkingChannel::lockOut},
+    {10, kModeKeysOnly, "Priority           [+/-]    :", "Priority", kPriorityList, 10,
+     &WorkingChannel::priority},
+    {3, kModeUpperText, "Alphabet                    :", "Alphabet"},
+    {5, kModeKeysOnly, "Emergency Channel  [space]  :", "Emergency Channel", kNoYesList, 3,
+     &WorkingChannel::emergencyChannel},
+    {5, kModeKeysOnly, "TX Low Power       [space]  :", "TX Low Power", kOffOnList, 3,
+     &WorkingChannel::lowPower, &RadioModelRow::txLowPower},
+    {9, kModeKeysOnly, "ANI/Emergency      [+/-]    :", "ANI/Emergency", kAniEmergencyList, 9,
+     &WorkingChannel::aniEmergency},
+    {32, kModeUpperText, "Emergency Code              :", "Emergency Code", 0, 0, nullptr, nullptr,
+     true},
+};
 
 // The tone code field k beside its tone type's field; it names the CTCSS tone, and a DCS
 // type names the code instead.
@@ -93,28 +139,13 @@ constexpr DialogField ToneCode(int k, int typeField, std::string_view label,
   return {k,     row,  kToneCodeColumn, 3,   kModeKeysOnly, 0, row, kToneCodeLabelColumn,
           label, name, kBothModels,     true};
 }
-
-constexpr DialogField kFields[] = {
-    Setting(1, 8, kModeFixedPoint, "RX Frequency                :", "RX Frequency"),
-    Setting(2, 12, kModeKeysOnly, "RX Tone Type       [+/-]    :", "RX Tone Type"),
-    Setting(3, 8, kModeFixedPoint, "TX Frequency                :", "TX Frequency"),
-    Setting(4, 12, kModeKeysOnly, "TX Tone Type       [+/-]    :", "TX Tone Type"),
-    Setting(5, 5, kModeKeysOnly, "TX Timer           [space]  :", "TX Timer"),
-    Setting(6, 5, kModeKeysOnly, "TX Inhibit Timer   [space]  :", "TX Inhibit Timer"),
-    Setting(7, 12, kModeKeysOnly, "LockOut            [+/-]    :", "LockOut"),
-    Setting(8, 10, kModeKeysOnly, "Priority           [+/-]    :", "Priority"),
-    Setting(9, 3, kModeUpperText, "Alphabet                    :", "Alphabet"),
-    Setting(10, 5, kModeKeysOnly, "Emergency Channel  [space]  :", "Emergency Channel"),
-    Setting(11, 5, kModeKeysOnly, "TX Low Power       [space]  :", "TX Low Power", kZq118),
-    Setting(12, 9, kModeKeysOnly, "ANI/Emergency      [+/-]    :", "ANI/Emergency", kZq118),
-    Setting(13, 32, kModeUpperText, "Emergency Code              :", "Emergency Code", kZq118,
-            true),
-    // The WM5270 has no TX low power: the rows below it move up one.
-    Setting(11, 9, kModeKeysOnly, "ANI/Emergency      [+/-]    :", "ANI/Emergency", kWm5270),
-    Setting(12, 32, kModeUpperText, "Emergency Code              :", "Emergency Code", kWm5270,
-            true),
+constexpr DialogField kToneCodes[] = {
     ToneCode(kRxCodeField, kRxToneTypeField, "RX Tone  [+/-] :", "RX Tone"),
     ToneCode(kTxCodeField, kTxToneTypeField, "TX Tone  [+/-] :", "TX Tone"),
+};
+constexpr ListValue kToneValues[] = {
+    {kRxCodeField, kCtcssToneList, 7, kToneCodeColumn, &WorkingChannel::rxTone},
+    {kTxCodeField, kCtcssToneList, 7, kToneCodeColumn, &WorkingChannel::txTone},
 };
 constexpr std::string_view kDcsCodeLabel = "DCS Code [+/-] :";
 constexpr std::string_view kDcsCodeName = "DCS Code";
@@ -129,38 +160,36 @@ constexpr DialogButton kButtons[] = {
     {kNext, "Page Down: Next Ch.", 18, 34, ui::kEventPageDown},
     {kCopy, "End: Copy", 18, 60, ui::kEventEnd},
 };
-constexpr DialogTable kChannelDialog = {{4, 2, 22, 77}, kRules, kTexts, kFields, kButtons};
+constexpr DialogWindow kWindow = {4, 2, 22, 77};
 
-// How the list settings show: the field, the model, the list, its width, the column of
-// the value and the setting of the working copy.
-struct ListValue {
-  int field;
-  int model;
-  int kind;
-  int width;
-  int column;
-  Int16 WorkingChannel::*setting;
-};
-constexpr ListValue List(int field, int kind, int width, Int16 WorkingChannel::*setting,
-                         int model = kBothModels) {
-  return {field, model, kind, width, kValueColumn, setting};
-}
-constexpr ListValue Tone(int field, Int16 WorkingChannel::*setting) {
-  return {field, kBothModels, kCtcssToneList, 7, kToneCodeColumn, setting};
-}
-constexpr ListValue kListValues[] = {
-    List(2, kToneTypeList, 13, &WorkingChannel::rxToneType),
-    List(4, kToneTypeList, 13, &WorkingChannel::txToneType),
-    List(5, kOffOnList, 3, &WorkingChannel::txTimer),
-    List(6, kOffOnList, 3, &WorkingChannel::txInhibitTimer),
-    List(7, kLockOutList, 18, &WorkingChannel::lockOut),
-    List(8, kPriorityList, 10, &WorkingChannel::priority),
-    List(10, kNoYesList, 3, &WorkingChannel::emergencyChannel),
-    List(11, kOffOnList, 3, &WorkingChannel::lowPower, kZq118),
-    List(12, kAniEmergencyList, 9, &WorkingChannel::aniEmergency, kZq118),
-    List(11, kAniEmergencyList, 9, &WorkingChannel::aniEmergency, kWm5270),
-    Tone(kRxCodeField, &WorkingChannel::rxTone),
-    Tone(kTxCodeField, &WorkingChannel::txTone),
+// The CHANNEL DATA window of one model: the fields and list values of the settings it
+// has, then the two tone codes.
+class ChannelScreen {
+ public:
+  explicit ChannelScreen(const RadioModelRow& model) {
+    for (const SettingRow& s : kSettings) {
+      if (s.needs != nullptr && !(model.*s.needs)) continue;
+      const int field = static_cast<int>(fields_.size()) + 1;
+      const int row = kFirstRow + field - 1;
+      fields_.push_back({field, row, kZoneColumn, s.length, s.mode,
+                         s.mode == kModeFixedPoint ? 4 : 0, row, kLabelColumn, s.label, s.name,
+                         kBothModels, s.optional});
+      if (s.setting != nullptr) lists_.push_back({field, s.kind, s.width, kValueColumn, s.setting});
+    }
+    fields_.insert(fields_.end(), std::begin(kToneCodes), std::end(kToneCodes));
+    lists_.insert(lists_.end(), std::begin(kToneValues), std::end(kToneValues));
+    table_ = {kWindow, kRules, kTexts, fields_, kButtons};
+  }
+  ChannelScreen(const ChannelScreen&) = delete;
+  ChannelScreen& operator=(const ChannelScreen&) = delete;
+
+  const DialogTable& table() const { return table_; }
+  std::span<const ListValue> lists() const { return lists_; }
+
+ private:
+  std::vector<DialogField> fields_;
+  std::vector<ListValue> lists_;
+  DialogTable table_;
 };
 
 // What the places that the previous channel may have used are blanked with.
@@ -185,19 +214,9 @@ void Blank(int row, int column, int n) {
   ui::PutText(ui::kPutCut, std::string(n, ' '));
 }
 
-// The label and value of a tone code field.
-void BlankToneCode(int field) {
-  const DialogField* f = FieldOf(kChannelDialog, field);
-  Blank(f->labelRow, f->labelColumn, kToneCodeBlanks);
-}
-
-// The whole row of the emergency code.
-void BlankEmergencyCode() {
-  const DialogField* f = FieldOf(kChannelDialog, CodeField());
-  Blank(f->labelRow, f->labelColumn, kEmergencyCodeBlanks);
-}
-
 struct Editor {
+  const DialogTable& dialog;  // the window of the model's settings
+  std::span<const ListValue> lists;
   int count = 0;       // the group's records
   WorkingChannel w;    // its texts are the edit fields' while the channel is shown
   double txValue = 0;  // decides whether leaving the RX frequency copies it to TX
@@ -215,9 +234,21 @@ int LastField(const Editor& e) {
   return AniField() + (e.emergencyCodeShown ? 1 : 0);
 }
 
-const ListValue* ListValueOf(int field) {
-  for (const ListValue& v : kListValues) {
-    if (v.field == field && (v.model == kBothModels || v.model == Model())) return &v;
+// The label and value of a tone code field.
+void BlankToneCode(const Editor& e, int field) {
+  const DialogField* f = FieldOf(e.dialog, field);
+  Blank(f->labelRow, f->labelColumn, kToneCodeBlanks);
+}
+
+// The whole row of the emergency code.
+void BlankEmergencyCode(const Editor& e) {
+  const DialogField* f = FieldOf(e.dialog, CodeField());
+  Blank(f->labelRow, f->labelColumn, kEmergencyCodeBlanks);
+}
+
+const ListValue* ListValueOf(const Editor& e, int field) {
+  for (const ListValue& v : e.lists) {
+    if (v.field == field) return &v;
   }
   return nullptr;
 }
@@ -227,8 +258,8 @@ int ToneTypeOf(const Editor& e, int field) {
 }
 
 void ShowListValue(const Editor& e, int field, int highlight) {
-  const ListValue* v = ListValueOf(field);
-  const DialogField* f = FieldOf(kChannelDialog, field);
+  const ListValue* v = ListValueOf(e, field);
+  const DialogField* f = FieldOf(e.dialog, field);
   if (v == nullptr || f == nullptr) return;
   int kind = v->kind;
   if (field == kRxCodeField || field == kTxCodeField)
@@ -240,7 +271,7 @@ void Mark(const Editor& e, int field, int highlight) {
   std::string_view name;
   if ((field == kRxCodeField || field == kTxCodeField) && ToneTypeOf(e, field) != kCtcss)
     name = kDcsCodeName;
-  ShowLabel(highlight, kChannelDialog, field, name);
+  ShowLabel(highlight, e.dialog, field, name);
   ShowListValue(e, field, highlight);
 }
 
@@ -265,12 +296,12 @@ void ShowToneCode(Editor& e, int field) {
   if (type == kNoTone) {
     if (shown) ui::RemoveEditField(field);
     shown = false;
-    BlankToneCode(field);
+    BlankToneCode(e, field);
     return;
   }
-  if (!shown) AddField(kChannelDialog, field, " ");
+  if (!shown) AddField(e.dialog, field, " ");
   shown = true;
-  DrawFieldLabel(kChannelDialog, field, type == kCtcss ? std::string_view{} : kDcsCodeLabel);
+  DrawFieldLabel(e.dialog, field, type == kCtcss ? std::string_view{} : kDcsCodeLabel);
   ShowListValue(e, field, kNormalColours);
 }
 
@@ -280,24 +311,24 @@ void HideEmergencyCode(Editor& e) {
   if (!e.emergencyCodeShown) return;
   e.w.emergencyCode = ui::EditFieldText(CodeField());
   ui::RemoveEditField(CodeField());
-  BlankEmergencyCode();
+  BlankEmergencyCode(e);
   e.emergencyCodeShown = false;
 }
 
 void ShowEmergencyCode(Editor& e) {
   if (e.emergencyCodeShown) return;
-  DrawFieldLabel(kChannelDialog, CodeField());
-  AddField(kChannelDialog, CodeField(), e.w.emergencyCode);
+  DrawFieldLabel(e.dialog, CodeField());
+  AddField(e.dialog, CodeField(), e.w.emergencyCode);
   e.emergencyCodeShown = true;
 }
 
 void LoadChannel(Editor& e) {
   e.toneCopied = false;
-  BlankToneCode(kRxCodeField);
-  BlankToneCode(kTxCodeField);
-  BlankEmergencyCode();
+  BlankToneCode(e, kRxCodeField);
+  BlankToneCode(e, kTxCodeField);
+  BlankEmergencyCode(e);
   for (int field = kRxFrequencyField; field <= AniField(); ++field)
-    Blank(FieldOf(kChannelDialog, field)->row, kValueColumn, kValueBlanks);
+    Blank(FieldOf(e.dialog, field)->row, kValueColumn, kValueBlanks);
   ui::RemoveEditField(0);
   e.rxCodeShown = e.txCodeShown = e.emergencyCodeShown = false;
   e.marked = 0;
@@ -307,14 +338,14 @@ void LoadChannel(Editor& e) {
   e.w = LoadWorkingChannel(programmingData, working.currentGroup, record);
   e.txValue = programmingData.channel[record].txFrequency;
 
-  AddField(kChannelDialog, kRxFrequencyField, e.w.rxFrequency);
-  AddField(kChannelDialog, kRxToneTypeField, " ");
+  AddField(e.dialog, kRxFrequencyField, e.w.rxFrequency);
+  AddField(e.dialog, kRxToneTypeField, " ");
   ShowToneCode(e, kRxCodeField);
-  AddField(kChannelDialog, kTxFrequencyField, e.w.txFrequency);
-  AddField(kChannelDialog, kTxToneTypeField, " ");
+  AddField(e.dialog, kTxFrequencyField, e.w.txFrequency);
+  AddField(e.dialog, kTxToneTypeField, " ");
   ShowToneCode(e, kTxCodeField);
   for (int field = kTxTimerField; field <= AniField(); ++field) {
-    AddField(kChannelDialog, field, field == kAlphabetField ? e.w.alphabet : " ");
+    AddField(e.dialog, field, field == kAlphabetField ? e.w.alphabet : " ");
   }
   if (e.w.aniEmergency == kEmergency) ShowEmergencyCode(e);
 
@@ -345,7 +376,7 @@ bool Validate(Editor& e) {
   ShowAlert(check.alert);
   FocusField(e, check.setting);
   // A text refused stays to be corrected.
-  if (const DialogField* f = FieldOf(kChannelDialog, check.setting))
+  if (const DialogField* f = FieldOf(e.dialog, check.setting))
     ui::ReturnToField(f->number, f->inputMode, f->pointPos);
   return false;
 }
@@ -432,7 +463,7 @@ void LeaveWithCopies(Editor& e) {
   Unmark(e);
   if (field == kRxFrequencyField && e.txValue < 1.0) {
     const std::string rx = ui::EditFieldText(kRxFrequencyField);
-    AddField(kChannelDialog, kTxFrequencyField, rx);
+    AddField(e.dialog, kTxFrequencyField, rx);
     e.txValue = ParseFrequency(rx);
   }
   const bool fromType = field == kRxToneTypeField && e.w.rxToneType != kNoTone;
@@ -530,8 +561,8 @@ void Sideways(Editor& e, int event) {
 
 // A key that stands for a button acts at once and leaves the focus on the fields.
 void KeyButton(Editor& e, int event) {
-  DefaultButton(ButtonCount(kChannelDialog));
-  const int button = ButtonOfKey(kChannelDialog, event);
+  DefaultButton(ButtonCount(e.dialog));
+  const int button = ButtonOfKey(e.dialog, event);
   e.focus.keyButton = button;
   Activate(e, button);
   if (e.focus.button != 0) e.focus = {kRxFrequencyField, 0, e.focus.keyButton};
@@ -556,10 +587,10 @@ void HandleEvent(Editor& e, int event) {
   const TurnRules turn{.mark = [&e](int colours) {
     if (colours == kNormalColours) Unmark(e);
   }};
-  const TurnResult t = DialogTurn(kChannelDialog, e.focus, event, turn);
+  const TurnResult t = DialogTurn(e.dialog, e.focus, event, turn);
   if (t.button != 0) {
-    if (t.button <= ButtonCount(kChannelDialog)) Activate(e, t.button);
-  } else if (ButtonOfKey(kChannelDialog, t.event) != 0) {
+    if (t.button <= ButtonCount(e.dialog)) Activate(e, t.button);
+  } else if (ButtonOfKey(e.dialog, t.event) != 0) {
     KeyButton(e, t.event);
   } else if (e.focus.button == 0) {
     OnField(e, t.event);
@@ -579,7 +610,8 @@ int PickGroup() {
 }
 
 void EditChannels() {
-  Editor e;
+  const ChannelScreen screen(ModelRow(programmingData.radioModel));
+  Editor e{screen.table(), screen.lists()};
   const int group = std::clamp<int>(working.currentGroup, 1, kGroupMax);
   const int first = RecordOf(programmingData.layout, group, 1);
   e.count = ChannelsInTable(programmingData.layout, group);
@@ -587,13 +619,13 @@ void EditChannels() {
   // A layout read from outside may leave the group no records in the table.
   if (e.count < 1 || record < first || record >= first + e.count) return;
 
-  const int handle = OpenDialog(kChannelDialog);
+  const int handle = OpenDialog(e.dialog);
   if (handle == 0) return;
   ui::PlaceText(kHeaderRow, kGroupNumberColumn);
   ui::PutText(ui::kPutCut, " " + std::to_string(group));
   LoadChannel(e);
   while (!e.done) {
-    HandleEvent(e, RunDialogTurn(kChannelDialog, e.focus));
+    HandleEvent(e, RunDialogTurn(e.dialog, e.focus));
     if (!e.done && e.focus.button == 0 && e.marked != e.focus.field) FocusField(e, e.focus.field);
   }
   ui::CloseDialogWindow(handle);

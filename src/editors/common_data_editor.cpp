@@ -4,6 +4,7 @@
 // in the dialogs that its "EDIT" markers open, which store their own values.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialogs/declared_dialog.h"
 #include "dialogs/dialog_turn.h"
@@ -11,6 +12,7 @@
 #include "dialogs/show_value.h"
 #include "editors/common_editors.h"
 #include "editors/common_fields.h"
+#include "programming/radio_models.h"
 #include "programming/value_tables.h"
 #include "ui/toolkit.h"
 
@@ -20,7 +22,7 @@ namespace {
 
 constexpr HelpTopic kHelpTopic = HelpTopic::kCommonData;
 
-// The "EDIT" markers have fixed numbers, after the value fields of either model.
+// The "EDIT" markers have fixed numbers, after the value fields of any model.
 constexpr int kBatterySaveEdit = 10;
 constexpr int kTimeOutEdit = 11;
 constexpr int kDtmfEdit = 12;
@@ -41,81 +43,13 @@ constexpr std::string_view kDtmfLabel = "DTMF                        :";
 constexpr std::string_view kDualWatchLabel = "Dual Watch Pause    [space] :";
 constexpr std::string_view kPriChDelayLabel = "PRI CH Delay Time     [+/-] :         sec.";
 
-// A value field k stands on row k + 1: its label at column 3, its value (the zone the
-// mouse selects, zone characters wide) at column 33.
-constexpr DialogField Row(int field, int zone, std::string_view label, std::string_view name,
-                          int model, bool optional = false) {
-  return {field,        field + 1, kValueColumn, zone,  ui::kModeKeysOnly, 0, field + 1,
-          kLabelColumn, label,     name,         model, optional};
+constexpr CommonValue Switch(Int16 CommonData::*setting) {
+  return {0, kOffOnList, 3, setting};
 }
-
-// An "EDIT" marker stands on its owner's row while the owner is ON.
-constexpr DialogField Edit(int number, int row, int model) {
-  return {number, row,    kEditColumn, kEditWidth, ui::kModeKeysOnly, 0, row, kEditColumn,
-          "EDIT", "EDIT", model,       true};
+constexpr CommonValue Seconds(double CommonData::*setting, int width, const TenthsStep* step) {
+  return {0, kTenthsList, width, nullptr, setting, nullptr, step};
 }
-
-constexpr int kRules[] = {10};
-constexpr DialogText kTexts[] = {{0, 18, "COMMON DATA"}};
-constexpr DialogField kFields[] = {
-    Row(1, 5, kBatterySaveLabel, "Battery Save Timer", kZq118),
-    Row(2, 5, kTimeOutLabel, "Time Out Timer", kZq118),
-    Row(3, 6, kScanResumeLabel, "Scan Resume Time", kZq118),
-    Row(4, 5, kTxScanClearLabel, "TX Scan Clear", kZq118),
-    Row(5, 5, kReverseBurstLabel, "CTCSS Reverse Burst", kZq118),
-    Row(6, 5, kDtmfLabel, "DTMF", kZq118),
-    Row(7, 9, kDualWatchLabel, "Dual Watch Pause", kZq118),
-    Row(8, 6, kPriChDelayLabel, "PRI CH Delay Time", kZq118, true),
-    Edit(kBatterySaveEdit, 2, kZq118),
-    Edit(kTimeOutEdit, 3, kZq118),
-    Edit(kDtmfEdit, 7, kZq118),
-    // The WM5270 has no battery save: the rows below it move up one.
-    Row(1, 5, kTimeOutLabel, "Time Out Timer", kWm5270),
-    Row(2, 6, kScanResumeLabel, "Scan Resume Time", kWm5270),
-    Row(3, 5, kTxScanClearLabel, "TX Scan Clear", kWm5270),
-    Row(4, 5, kReverseBurstLabel, "CTCSS Reverse Burst", kWm5270),
-    Row(5, 5, kDtmfLabel, "DTMF", kWm5270),
-    Row(6, 9, kDualWatchLabel, "Dual Watch Pause", kWm5270),
-    Row(7, 6, kPriChDelayLabel, "PRI CH Delay Time", kWm5270, true),
-    Edit(kTimeOutEdit, 2, kWm5270),
-    Edit(kDtmfEdit, 6, kWm5270),
-};
-constexpr DialogButton kButtons[] = {
-    {kOk, "OK", 11, 7},
-    {kCancel, "Cancel", 11, 18},
-    {kHelp, "Help", 11, 33},
-};
-constexpr DialogTable kCommonData = {{6, 3, 17, 50}, kRules, kTexts, kFields, kButtons};
-
-constexpr CommonValue Switch(int field, Int16 CommonData::*setting, int model) {
-  return {field, kOffOnList, 3, setting, nullptr, nullptr, nullptr, model};
-}
-constexpr CommonValue Seconds(int field, double CommonData::*setting, int width,
-                              const TenthsStep* step, int model) {
-  return {field, kTenthsList, width, nullptr, setting, nullptr, step, model};
-}
-constexpr CommonValue DualWatch(int field, int model) {
-  return {field, kDualWatchPauseList, 8, &CommonData::dualWatchPause, nullptr, nullptr, nullptr,
-          model};
-}
-
-constexpr CommonValue kValues[] = {
-    Switch(1, &CommonData::batterySaveTimer, kZq118),
-    Switch(2, &CommonData::timeOutTimer, kZq118),
-    Seconds(3, &CommonData::scanResumeTime, 4, &kScanResumeStep, kZq118),
-    Switch(4, &CommonData::txScanClear, kZq118),
-    Switch(5, &CommonData::ctcssReverseBurst, kZq118),
-    Switch(6, &CommonData::dtmf, kZq118),
-    DualWatch(7, kZq118),
-    Seconds(8, &CommonData::priChDelayTime, 5, &kPriChDelayStep, kZq118),
-    Switch(1, &CommonData::timeOutTimer, kWm5270),
-    Seconds(2, &CommonData::scanResumeTime, 4, &kScanResumeStep, kWm5270),
-    Switch(3, &CommonData::txScanClear, kWm5270),
-    Switch(4, &CommonData::ctcssReverseBurst, kWm5270),
-    Switch(5, &CommonData::dtmf, kWm5270),
-    DualWatch(6, kWm5270),
-    Seconds(7, &CommonData::priChDelayTime, 5, &kPriChDelayStep, kWm5270),
-};
+constexpr CommonValue kDualWatch = {0, kDualWatchPauseList, 8, &CommonData::dualWatchPause};
 
 // Each "EDIT" marker, the switch that owns it and the dialog it opens.
 struct EditMarker {
@@ -129,6 +63,78 @@ constexpr EditMarker kEditMarkers[] = {
     {kDtmfEdit, &CommonData::dtmf, EditDtmf},
 };
 
+// A row of settings: its value field (the zone the mouse selects, zone characters wide)
+// and the models that have it: those whose row says needs (nullptr for every model).
+struct CommonRow {
+  std::string_view label;
+  std::string_view name;
+  int zone;
+  CommonValue value;
+  bool RadioModelRow::*needs = nullptr;
+  bool optional = false;  // the PRI CH Delay Time row, which comes and goes
+};
+
+// The rows in screen order. A model numbers the rows it has from 1; field k stands on
+// row k + 1, where a model without battery save has its time-out timer.
+constexpr CommonRow kRows[] = {
+    {kBatterySaveLabel, "Battery Save Timer", 5, Switch(&CommonData::batterySaveTimer),
+     &RadioModelRow::batterySave},
+    {kTimeOutLabel, "Time Out Timer", 5, Switch(&CommonData::timeOutTimer)},
+    {kScanResumeLabel, "Scan Resume Time", 6,
+     Seconds(&CommonData::scanResumeTime, 4, &kScanResumeStep)},
+    {kTxScanClearLabel, "TX Scan Clear", 5, Switch(&CommonData::txScanClear)},
+    {kReverseBurstLabel, "CTCSS Reverse Burst", 5, Switch(&CommonData::ctcssReverseBurst)},
+    {kDtmfLabel, "DTMF", 5, Switch(&CommonData::dtmf)},
+    {kDualWatchLabel, "Dual Watch Pause", 9, kDualWatch},
+    {kPriChDelayLabel, "PRI CH Delay Time", 6,
+     Seconds(&CommonData::priChDelayTime, 5, &kPriChDelayStep), nullptr, true},
+};
+
+constexpr int kRules[] = {10};
+constexpr DialogText kTexts[] = {{0, 18, "COMMON DATA"}};
+constexpr DialogButton kButtons[] = {
+    {kOk, "OK", 11, 7},
+    {kCancel, "Cancel", 11, 18},
+    {kHelp, "Help", 11, 33},
+};
+constexpr DialogWindow kWindow = {6, 3, 17, 50};
+
+// The COMMON DATA window of one model: the fields and values of the rows it has, then
+// the "EDIT" markers of their switches, each on its owner's row.
+class CommonDataScreen {
+ public:
+  explicit CommonDataScreen(const RadioModelRow& model) {
+    std::vector<DialogField> markers;
+    for (const CommonRow& r : kRows) {
+      if (r.needs != nullptr && !(model.*r.needs)) continue;
+      const int field = static_cast<int>(values_.size()) + 1;
+      const int row = field + 1;
+      fields_.push_back({field, row, kValueColumn, r.zone, ui::kModeKeysOnly, 0, row, kLabelColumn,
+                         r.label, r.name, kBothModels, r.optional});
+      CommonValue value = r.value;
+      value.field = field;
+      values_.push_back(value);
+      for (const EditMarker& m : kEditMarkers) {
+        if (m.owner != r.value.index) continue;
+        markers.push_back({m.number, row, kEditColumn, kEditWidth, ui::kModeKeysOnly, 0, row,
+                           kEditColumn, "EDIT", "EDIT", kBothModels, true});
+      }
+    }
+    fields_.insert(fields_.end(), markers.begin(), markers.end());
+    table_ = {kWindow, kRules, kTexts, fields_, kButtons};
+  }
+  CommonDataScreen(const CommonDataScreen&) = delete;
+  CommonDataScreen& operator=(const CommonDataScreen&) = delete;
+
+  const DialogTable& table() const { return table_; }
+  std::span<const CommonValue> values() const { return values_; }
+
+ private:
+  std::vector<DialogField> fields_;
+  std::vector<CommonValue> values_;
+  DialogTable table_;
+};
+
 bool IsOn(Int16 value) {
   return value != kOff;  // as " ON " is shown for anything but OFF
 }
@@ -137,27 +143,30 @@ bool IsBusyChannel(Int16 dualWatchPause) {
   return dualWatchPause != kPriorityChannelPause;  // as " Busy CH. " is shown
 }
 
-// The field that shows a setting, for the radio model in use; 0 when none does.
-int FieldShowing(Int16 CommonData::*setting) {
-  for (const CommonValue& v : kValues) {
-    if (v.index == setting && ServesModelInUse(v)) return v.field;
+// The value fields on screen end at last: the PRI CH Delay Time row comes and goes.
+using CommonEditor = CommonDialog;
+
+// The field that shows a setting; 0 when the model has none.
+int FieldShowing(const CommonEditor& e, Int16 CommonData::*setting) {
+  for (const CommonValue& v : e.values) {
+    if (v.index == setting) return v.field;
   }
   return 0;
 }
 
-int FieldShowing(double CommonData::*setting) {
-  for (const CommonValue& v : kValues) {
-    if (v.number == setting && ServesModelInUse(v)) return v.field;
+int FieldShowing(const CommonEditor& e, double CommonData::*setting) {
+  for (const CommonValue& v : e.values) {
+    if (v.number == setting) return v.field;
   }
   return 0;
 }
 
-// The marker that a field owns, for the radio model in use; nullptr when it owns none.
-const EditMarker* MarkerOwnedBy(int field) {
-  const CommonValue* v = ValueOf(kValues, field);
+// The marker that a field owns; nullptr when it owns none.
+const EditMarker* MarkerOwnedBy(const CommonEditor& e, int field) {
+  const CommonValue* v = ValueOf(e.values, field);
   if (v == nullptr) return nullptr;
   for (const EditMarker& m : kEditMarkers) {
-    if (m.owner == v->index && FieldOf(kCommonData, m.number) != nullptr) return &m;
+    if (m.owner == v->index && FieldOf(e.table, m.number) != nullptr) return &m;
   }
   return nullptr;
 }
@@ -167,18 +176,15 @@ void WriteBlanks(int row, int column, int count) {
   ui::PutText(ui::kPutCut, std::string(count, ' '));
 }
 
-// The value fields on screen end at last: the PRI CH Delay Time row comes and goes.
-using CommonEditor = CommonDialog;
-
-void AddEditMarker(const EditMarker& m) {
-  DrawFieldLabel(kCommonData, m.number);
-  AddField(kCommonData, m.number, " ");
+void AddEditMarker(const CommonEditor& e, const EditMarker& m) {
+  DrawFieldLabel(e.table, m.number);
+  AddField(e.table, m.number, " ");
 }
 
 // The sub-dialog of the marker that has the focus; then its owner has it again.
 void RunSubDialog(CommonEditor& e, const EditMarker& m, int owner) {
   m.open();
-  ShowLabel(kNormalColours, kCommonData, m.number);
+  ShowLabel(kNormalColours, e.table, m.number);
   e.focus.field = owner;
   e.Mark(kHighlightColours);
 }
@@ -188,28 +194,28 @@ void OpenEdit(CommonEditor& e, const EditMarker& m) {
   const int owner = e.focus.field;
   e.ShowValueOf(kNormalColours, owner);
   e.focus.field = m.number;
-  ShowLabel(kHighlightColours, kCommonData, m.number);
+  ShowLabel(kHighlightColours, e.table, m.number);
   RunSubDialog(e, m, owner);
 }
 
 void ShowPriChDelayRow(CommonEditor& e) {
-  const int field = FieldShowing(&CommonData::priChDelayTime);
+  const int field = FieldShowing(e, &CommonData::priChDelayTime);
   e.last = field;
-  DrawFieldLabel(kCommonData, field);
-  AddField(kCommonData, field, " ");
+  DrawFieldLabel(e.table, field);
+  AddField(e.table, field, " ");
   e.ShowValueOf(kNormalColours, field);
 }
 
 void HidePriChDelayRow(CommonEditor& e) {
-  const int field = FieldShowing(&CommonData::priChDelayTime);
+  const int field = FieldShowing(e, &CommonData::priChDelayTime);
   ui::RemoveEditField(field);
-  WriteBlanks(FieldOf(kCommonData, field)->labelRow, kLabelColumn, kRowBlanks);
+  WriteBlanks(FieldOf(e.table, field)->labelRow, kLabelColumn, kRowBlanks);
   e.last = field - 1;
 }
 
 // Space: the switches change between their two states; DTMF and the two times do not.
 void Toggle(CommonEditor& e) {
-  const CommonValue* v = ValueOf(kValues, e.focus.field);
+  const CommonValue* v = ValueOf(e.values, e.focus.field);
   if (v == nullptr || v->index == nullptr || v->index == &CommonData::dtmf) return;
   Int16& value = e.w.*v->index;
   if (v->index == &CommonData::dualWatchPause) {
@@ -224,14 +230,14 @@ void Toggle(CommonEditor& e) {
   }
   value = IsOn(value) ? kOff : kOn;
   e.ShowValueOf(kHighlightColours, e.focus.field);
-  const EditMarker* m = MarkerOwnedBy(e.focus.field);
+  const EditMarker* m = MarkerOwnedBy(e, e.focus.field);
   if (m == nullptr) return;
   if (IsOn(value)) {
     // Turning a timer on leads straight into its dialog.
-    AddEditMarker(*m);
+    AddEditMarker(e, *m);
     OpenEdit(e, *m);
   } else {
-    const DialogField* marker = FieldOf(kCommonData, m->number);
+    const DialogField* marker = FieldOf(e.table, m->number);
     WriteBlanks(marker->labelRow, marker->labelColumn, kEditBlanks);
     ui::RemoveEditField(m->number);
   }
@@ -240,7 +246,7 @@ void Toggle(CommonEditor& e) {
 // A click on an "EDIT" marker opens its dialog.
 void Clicked(CommonEditor& e) {
   for (const EditMarker& m : kEditMarkers) {
-    if (m.number == e.focus.field) RunSubDialog(e, m, FieldShowing(m.owner));
+    if (m.number == e.focus.field) RunSubDialog(e, m, FieldShowing(e, m.owner));
   }
 }
 
@@ -249,7 +255,8 @@ void OnField(CommonEditor& e, int event) {
   if (e.focus.button != 0) return;
   switch (event) {
     case ui::kEventRight:
-      if (const EditMarker* m = MarkerOwnedBy(e.focus.field); m != nullptr && IsOn(e.w.*m->owner))
+      if (const EditMarker* m = MarkerOwnedBy(e, e.focus.field);
+          m != nullptr && IsOn(e.w.*m->owner))
         OpenEdit(e, *m);
       break;
     case ui::kEventPlus:
@@ -265,13 +272,13 @@ void OnField(CommonEditor& e, int event) {
 }
 
 void Open(CommonEditor& e) {
-  const int rows = FieldShowing(&CommonData::priChDelayTime);
+  const int rows = FieldShowing(e, &CommonData::priChDelayTime);
   e.last = IsBusyChannel(e.w.dualWatchPause) ? rows : rows - 1;
-  if (e.last == rows) DrawFieldLabel(kCommonData, rows);
-  for (int field = 1; field <= e.last; ++field) AddField(kCommonData, field, " ");
+  if (e.last == rows) DrawFieldLabel(e.table, rows);
+  for (int field = 1; field <= e.last; ++field) AddField(e.table, field, " ");
   for (const EditMarker& m : kEditMarkers) {
-    const int owner = FieldShowing(m.owner);
-    if (owner != 0 && IsOn(e.w.*m.owner)) AddEditMarker(m);
+    const int owner = FieldShowing(e, m.owner);
+    if (owner != 0 && IsOn(e.w.*m.owner)) AddEditMarker(e, m);
   }
   for (int field = 1; field <= e.last; ++field) e.ShowValueOf(kNormalColours, field);
   e.Mark(kHighlightColours);
@@ -280,19 +287,20 @@ void Open(CommonEditor& e) {
 }  // namespace
 
 void EditCommonData() {
-  CommonEditor e{kCommonData, kValues, programmingData.common};
-  const int handle = OpenDialog(kCommonData);
+  const CommonDataScreen screen(ModelRow(programmingData.radioModel));
+  CommonEditor e{screen.table(), screen.values(), programmingData.common};
+  const int handle = OpenDialog(e.table);
   if (handle == 0) return;
   Open(e);
 
   const auto mark = [&e](int colours) { e.Mark(colours); };
-  const bool stored = RunOkCancelDialog(kCommonData, e.focus,
+  const bool stored = RunOkCancelDialog(e.table, e.focus,
                                         {.ok = [] { return true; },
                                          .other = [&e](int event) { OnField(e, event); },
                                          .turn = {.mark = mark, .lastField = &e.last},
                                          .helpTopic = kHelpTopic,
                                          .clicked = [&e] { Clicked(e); }});
-  if (stored) StoreCommonValues(kValues, e.w, programmingData.common);
+  if (stored) StoreCommonValues(e.values, e.w, programmingData.common);
   ui::CloseDialogWindow(handle);
 }
 

@@ -4,13 +4,9 @@
 
 namespace veldaru {
 
-bool ServesModelInUse(const CommonValue& value) {
-  return value.model == kBothModels || value.model == programmingData.radioModel;
-}
-
 const CommonValue* ValueOf(std::span<const CommonValue> values, int field) {
   for (const CommonValue& v : values) {
-    if (v.field == field && ServesModelInUse(v)) return &v;
+    if (v.field == field) return &v;
   }
   return nullptr;
 }

@@ -20,12 +20,9 @@ struct CommonValue {
   double CommonData::*number = nullptr;  // the setting, for Tenths
   const WholeStep* wholeStep = nullptr;  // the [+/-] rule, where the dialog steps it so
   const TenthsStep* tenthsStep = nullptr;
-  int model = kBothModels;
 };
 
-bool ServesModelInUse(const CommonValue& value);
-
-// The value of that field for the radio model in use; nullptr when there is none.
+// The value of that field; nullptr when there is none.
 const CommonValue* ValueOf(std::span<const CommonValue> values, int field);
 
 // Draws the value at its field's place.
@@ -39,8 +36,7 @@ void ShowCommonField(int highlight, const DialogTable& dialog, std::span<const C
 // One [+/-] step of the value by its rule; false (and nothing changed) when it has none.
 bool StepCommonValue(const CommonValue& value, int key, CommonData& w);
 
-// The settings of the values, every radio model's, from one copy into another: what an
-// "OK" stores.
+// The settings of the values from one copy into another: what an "OK" stores.
 void StoreCommonValues(std::span<const CommonValue> values, const CommonData& from, CommonData& to);
 
 // A dialog of common values while it is open: its table and values, the working copy it

@@ -191,9 +191,10 @@ ChannelCheck ValidateChannel(const WorkingChannel& w, const ProgrammingData& dat
     if (auto failed = CheckSetting(setting, w, data)) return *failed;
   }
   if (w.aniEmergency == kEmergency && TrimBlanks(w.emergencyCode).empty()) {
-    // The twelfth setting of either model: ANI/emergency on the ZQ118, the emergency code
-    // on the WM5270.
-    return {12, *NumberedMessage(kEmergencyCodeMessage)};
+    const bool onAni =
+        ModelRow(data.radioModel).missingCodeFocus == MissingCodeFocus::kAniEmergency;
+    return {onAni ? AniEmergencySetting(data.radioModel) : EmergencyCodeSetting(data.radioModel),
+            *NumberedMessage(kEmergencyCodeMessage)};
   }
   if (w.aniEmergency == kAni && TrimBlanks(data.common.aniCode).empty()) {
     return {AniEmergencySetting(data.radioModel), *NumberedMessage(kAniCodeMessage)};

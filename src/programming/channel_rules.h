@@ -32,8 +32,9 @@ struct WorkingChannel {
   bool operator==(const WorkingChannel&) const = default;
 };
 
-// The settings in the order of the editor's fields and of the checks. TX low power is
-// the ZQ118's only; on the WM5270 the later settings move up one place.
+// The settings in the order of the editor's fields and of the checks. TX low power is a
+// model's with TX low power only (the ZQ118); without it (the WM5270) the later settings
+// move up one place.
 constexpr int kRxFrequencySetting = 1;
 constexpr int kRxToneTypeSetting = 2;
 constexpr int kTxFrequencySetting = 3;

@@ -2,22 +2,40 @@
 
 namespace veldaru {
 
+namespace {
+
+std::span<const RadioModelRow> modelsInUse = kRadioModels;
+
+}  // namespace
+
+std::span<const RadioModelRow> RadioModels() {
+  return modelsInUse;
+}
+
+ScopedRadioModels::ScopedRadioModels(std::span<const RadioModelRow> models) : before_(modelsInUse) {
+  modelsInUse = models;
+}
+
+ScopedRadioModels::~ScopedRadioModels() {
+  modelsInUse = before_;
+}
+
 const RadioModelRow& ModelRow(int radioModel) {
-  for (const RadioModelRow& row : kRadioModels) {
+  for (const RadioModelRow& row : RadioModels()) {
     if (row.radioModel == radioModel) return row;
   }
   return kRadioModels[1];
 }
 
 const RadioModelRow* ModelOfMarker(std::string_view marker) {
-  for (const RadioModelRow& row : kRadioModels) {
+  for (const RadioModelRow& row : RadioModels()) {
     if (row.fileMarker == marker) return &row;
   }
   return nullptr;
 }
 
 bool StartsWithModelMarker(std::string_view bytes) {
-  for (const RadioModelRow& row : kRadioModels) {
+  for (const RadioModelRow& row : RadioModels()) {
     if (bytes.starts_with(std::string_view(row.fileMarker))) return true;
   }
   return false;
@@ -29,7 +47,7 @@ std::uint8_t ImageCode(int radioModel, int freqBand) {
 }
 
 ModelAndBand ModelOfImageCode(std::uint8_t code) {
-  for (const RadioModelRow& row : kRadioModels) {
+  for (const RadioModelRow& row : RadioModels()) {
     if (code == row.vhfCode) return {row.radioModel, kVhf};
     if (code == row.uhfCode) return {row.radioModel, kUhf};
   }

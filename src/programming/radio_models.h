@@ -1,7 +1,7 @@
 // The radio models the program prepares data for, one row each: every place that treats
 // a model in its own way (the data file, the memory image, the report, compare, the
-// editors) reads the model's row. The rows of a model's own screens stand in the tables
-// of its editors.
+// editors) reads the model's row. The editors' screens take the rows a model has from
+// its battery save and TX low power, and number them in order.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,10 @@
 #include "programming/programming_data.h"
 
 namespace veldaru {
+
+// Where CHANNEL DATA puts the focus when a channel is EMERGENCY without an emergency
+// code ("Please enter the EMERGENCY code").
+enum class MissingCodeFocus { kAniEmergency, kEmergencyCode };
 
 struct RadioModelRow {
   Int16 radioModel;        // the value `radioModel` holds
@@ -27,16 +31,34 @@ struct RadioModelRow {
   Rect timeOutTimerWindow;
   Rect dtmfWindow;
   Rect emergencyCodeAlert;
+  MissingCodeFocus missingCodeFocus;
 };
 
 // clang-format off
 inline constexpr RadioModelRow kRadioModels[] = {
-  // model    name      marker    VHF   UHF   battery low    Time Out Timer    DTMF              Emergency Code
-  //                                          save    power  window            window            alert
-  {kZq118,  "ZQ118",  "ZQ118",  0x90, 0x91, true,   true,  {10, 32, 15, 76}, {14, 25, 23, 78}, {19, 24, 23, 77}},
-  {kWm5270, "WM5270", "WM5270", 0x98, 0x99, false,  false, {9, 32, 14, 76},  {13, 25, 22, 78}, {18, 24, 22, 77}},
+  // model    name      marker    VHF   UHF   battery low    Time Out Timer    DTMF              Emergency Code    focus without
+  //                                          save    power  window            window            alert             a code
+  {kZq118,  "ZQ118",  "ZQ118",  0x90, 0x91, true,   true,  {10, 32, 15, 76}, {14, 25, 23, 78}, {19, 24, 23, 77}, MissingCodeFocus::kAniEmergency},
+  {kWm5270, "WM5270", "WM5270", 0x98, 0x99, false,  false, {9, 32, 14, 76},  {13, 25, 22, 78}, {18, 24, 22, 77}, MissingCodeFocus::kEmergencyCode},
 };
 // clang-format on
+
+// The models the lookups below search: kRadioModels, or the list of a ScopedRadioModels
+// while one lives.
+std::span<const RadioModelRow> RadioModels();
+
+// For the tests: while it lives, the lookups search models (which may hold a model of the
+// tests' own) in place of kRadioModels.
+class ScopedRadioModels {
+ public:
+  explicit ScopedRadioModels(std::span<const RadioModelRow> models);
+  ~ScopedRadioModels();
+  ScopedRadioModels(const ScopedRadioModels&) = delete;
+  ScopedRadioModels& operator=(const ScopedRadioModels&) = delete;
+
+ private:
+  std::span<const RadioModelRow> before_;
+};
 
 // The row of a radioModel; a value that names no model reads as the WM5270.
 const RadioModelRow& ModelRow(int radioModel);
