@@ -91,7 +91,7 @@ int RunDialogTurn(const DialogTable& dialog, const DialogFocus& focus) {
 void TabFocus(const DialogTable& dialog, DialogFocus& focus) {
   const int n = ButtonCount(dialog);
   if (focus.button == 0 && focus.keyButton != 0) {
-    DefaultButton(n);
+    ClearDefaultButton(n);
     focus.field = 0;
     focus.button = focus.keyButton;
     focus.keyButton = 0;
@@ -110,7 +110,7 @@ void FocusClicked(const DialogTable& dialog, DialogFocus& focus, int event) {
     focus.field = ui::DialogEvent(2);
     focus.button = 0;
   } else if (event == ui::kEventButton) {
-    DefaultButton(ButtonCount(dialog));
+    ClearDefaultButton(ButtonCount(dialog));
     focus.field = 0;
     focus.button = ui::DialogEvent(1);
   }

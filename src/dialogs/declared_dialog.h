@@ -128,7 +128,7 @@ void TabFocus(const DialogTable& dialog, DialogFocus& focus);
 void ShiftTabFocus(const DialogTable& dialog, DialogFocus& focus);
 
 // A click on a field or a push button (events 2 and 1): the focus goes there. A clicked
-// button also stops being the highlighted default (as DefaultButton does), for the
+// button also stops being the highlighted default (ClearDefaultButton), for the
 // screen to highlight it again when it acts.
 void FocusClicked(const DialogTable& dialog, DialogFocus& focus, int event);
 

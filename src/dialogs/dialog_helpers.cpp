@@ -67,12 +67,14 @@ bool EscPressed() {
 
 int DefaultButton(int n) {
   for (int b = 1; b <= n; ++b) {
-    if (ui::ButtonState(b) == ui::kButtonDefault) {
-      ui::SetButtonState(b, ui::kButtonNormal);
-      return b;
-    }
+    if (ui::ButtonState(b) == ui::kButtonDefault) return b;
   }
   return n + 1;
+}
+
+void ClearDefaultButton(int n) {
+  const int b = DefaultButton(n);
+  if (b <= n) ui::SetButtonState(b, ui::kButtonNormal);
 }
 
 void FocusNext(int& field, int& button, int n) {

@@ -22,9 +22,12 @@ void CloseWaitWindow();
 // an Esc (a stop request reads as one), the other keys are dropped.
 bool EscPressed();
 
-// The push button 1..n of the current window that is the default, made a normal
-// button; n + 1 when none is.
+// The push button 1..n of the current window that is the default; n + 1 when none is.
 int DefaultButton(int n);
+
+// The default push button 1..n of the current window, if there is one, made a normal
+// button.
+void ClearDefaultButton(int n);
 
 // Tab: the focus moves along field, button 1, ..., button n, back to field 1; the
 // button with the focus is the one highlighted default, and button 1 is again when the

@@ -32,9 +32,14 @@ TurnResult DialogTurn(const DialogTable& dialog, DialogFocus& focus, int event,
       return {};
     case ui::kEventEsc:
       return {kCancel, 0};
-    case ui::kEventEnter:
+    case ui::kEventEnter: {
       if (rules.unmarkAtEnter) Mark(rules, kNormalColours);
-      return {DefaultButton(ButtonCount(dialog)), 0};
+      // Enter chooses the default button; it stops being highlighted, as a clicked one
+      // does, for the screen to highlight it again when it acts.
+      const int button = DefaultButton(ButtonCount(dialog));
+      ClearDefaultButton(ButtonCount(dialog));
+      return {button, 0};
+    }
     case ui::kEventButton:
       Mark(rules, kNormalColours);
       FocusClicked(dialog, focus, event);

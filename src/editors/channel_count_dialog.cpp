@@ -108,7 +108,7 @@ bool TakenOnField(Counts& c, int event) {
       if (ui::DialogEvent(1) == kCancel) {
         c.done = true;
       } else if (FieldPasses(c)) {
-        DefaultButton(ButtonCount(*c.table));
+        ClearDefaultButton(ButtonCount(*c.table));
         Choose(c, kOk);
       }
       return true;

@@ -561,7 +561,7 @@ void Sideways(Editor& e, int event) {
 
 // A key that stands for a button acts at once and leaves the focus on the fields.
 void KeyButton(Editor& e, int event) {
-  DefaultButton(ButtonCount(e.dialog));
+  ClearDefaultButton(ButtonCount(e.dialog));
   const int button = ButtonOfKey(e.dialog, event);
   e.focus.keyButton = button;
   Activate(e, button);

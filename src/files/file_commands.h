@@ -3,6 +3,8 @@
 // save under. They work on working.fileName, in the current directory.
 #pragma once
 
+#include <string>
+
 #include "programming/alert.h"
 
 namespace veldaru {
@@ -21,14 +23,11 @@ void DeleteDataFile();
 // The data files of the current directory, at most 120. Leaves working.fileName empty.
 int CountDataFiles();
 
-// The marker ChooseDataFile leaves in working.fileName when there is no data file.
-inline constexpr const char* kNoFile = "NO FILE";
-
-// Lists the data files by name and lets the user pick one: working.fileName is then the
-// name chosen, empty when the user cancelled (or the directory did not read, after its
-// alert), or kNoFile. An open wait window (working.waitWindow) is closed once the names
-// are read, before the list appears.
-void ChooseDataFile();
+// Lists the data files by name and lets the user pick one; returns the name chosen, empty
+// when the user cancelled, or when there was none to choose ("No data file exist") or
+// the directory did not read, after their alert. An open wait window
+// (working.waitWindow) is closed once the names are read, before the list appears.
+std::string ChooseDataFile();
 
 // Checks the name in working.fileName (blanks already removed), shows the alert of a name
 // that will not do, completes it with ".DAT" or takes the existing file's own name, and

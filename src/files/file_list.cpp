@@ -27,37 +27,28 @@ int CountDataFiles() {
   return static_cast<int>(DataFiles().names.size());
 }
 
-void ChooseDataFile() {
+std::string ChooseDataFile() {
   const FileList list = DataFiles();
   CloseWaitWindow();
-  working.fileName.clear();
   if (list.names.empty()) {
     // A directory that cannot be read says so, or what the disk's trouble is; otherwise
     // it holds no data file the program can use.
     const Alert diskError = ListErrorAlert(list.result.kind);
-    if (!diskError.text.empty()) {
-      ShowAlert(diskError);
-      return;
-    }
-    working.fileName = kNoFile;
-    return;
+    ShowAlert(diskError.text.empty() ? NoDataFileAlert() : diskError);
+    return "";
   }
   const int count = static_cast<int>(list.names.size());
   const int chosen = ui::PickFromList(list.names, count, kListWidth);
-  if (chosen >= 1 && chosen <= count) working.fileName = list.names[chosen - 1];
+  return chosen >= 1 && chosen <= count ? list.names[chosen - 1] : "";
 }
 
 void DeleteDataFile() {
   ShowWaitWindow("....Loading file names....", "Please Wait", "");
-  ChooseDataFile();
-  if (working.fileName == kNoFile) {
-    ShowAlert(NoDataFileAlert());
-    return;
-  }
-  if (working.fileName.empty()) return;
-  if (ShowAlert(DeleteQuestionAlert(working.fileName)) != 1) return;
-  const FileResult deleted = DeleteFile(working.fileName);
-  if (!deleted.ok()) ShowAlert(DeleteErrorAlert(deleted.kind, working.fileName));
+  const std::string name = ChooseDataFile();
+  if (name.empty()) return;
+  if (ShowAlert(DeleteQuestionAlert(name)) != 1) return;
+  const FileResult deleted = DeleteFile(name);
+  if (!deleted.ok()) ShowAlert(DeleteErrorAlert(deleted.kind, name));
 }
 
 }  // namespace veldaru

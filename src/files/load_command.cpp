@@ -35,11 +35,8 @@ void ShowReadFailure(const FileResult& file) {
 
 void LoadDataFile() {
   ShowWaitWindow(kLoading, kPleaseWait, "");
-  ChooseDataFile();
-  if (working.fileName == kNoFile) {
-    ShowAlert(NoDataFileAlert());
-    return;
-  }
+  // The name stays the data's own once loaded, and empty when none was chosen.
+  working.fileName = ChooseDataFile();
   if (working.fileName.empty()) return;
 
   ShowWaitWindow(kLoading, kPleaseWait, "");

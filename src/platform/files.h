@@ -118,7 +118,6 @@ class ReplacingFile {
   FileResult CommitAsNew(const std::function<std::string(int)>& nameOf, int names,
                          std::string& taken);
 
-  const std::string& targetPath() const { return target_; }        // links resolved
   const std::string& temporaryPath() const { return temporary_; }  // empty when none
 
  private:

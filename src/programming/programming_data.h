@@ -158,6 +158,9 @@ struct WorkingValues {
   std::string fileName;
   int waitWindow = 0;          // window handle; 0 = none
   double ReferenceStep = 0.0;  // kHz; 0 = none found
+  // An image of Program or Read that could not be kept has been said: the screens say
+  // it the first time only.
+  bool imageNotKeptSaid = false;
 
   // The current position: channel `channel` of group `group` (counted in layout), and
   // its record.

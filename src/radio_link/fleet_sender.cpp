@@ -40,7 +40,7 @@ class Fleet {
     TickClock& clock = ports_.front().link->Clock();
     // The ports' bytes fall due a write apart: those due within this of now go out in the
     // same round, as a wake-up for each would make it later than going a little early.
-    const std::int64_t window = CalibrateDelay(clock).tenthTick / kRoundWindowDivisor;
+    const std::int64_t window = DelayTimesOf(clock).tenthTick / kRoundWindowDivisor;
     for (;;) {
       std::int64_t wake = std::numeric_limits<std::int64_t>::max();
       for (std::size_t i = 0; i < ports_.size(); ++i) {
@@ -69,7 +69,7 @@ class Fleet {
     const PortSending& p = ports_[i];
     const std::int64_t left =
         static_cast<std::int64_t>(passes_ - p.pass) * kPassBytes + kPassBytes - bytes;
-    progress_(i, {p.pass, passes_, bytes, left * CalibrateDelay(p.link->Clock()).tenthTick});
+    progress_(i, {p.pass, passes_, bytes, left * DelayTimesOf(p.link->Clock()).tenthTick});
   }
 
   void StartPass(std::size_t i) {

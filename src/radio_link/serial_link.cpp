@@ -17,7 +17,7 @@ constexpr std::int64_t kLongestSpin = 100000;
 
 }  // namespace
 
-DelayTimes CalibrateDelay(const TickClock& clock) {
+DelayTimes DelayTimesOf(const TickClock& clock) {
   return {clock.TickLength() / 8, clock.TickLength() / 10};
 }
 
@@ -35,7 +35,7 @@ SerialPorts ProbePorts(const std::string& com1Named, const std::string& com2Name
 }
 
 SerialLink::SerialLink(SerialPort& port, TickClock& clock)
-    : port_(port), clock_(clock), delays_(CalibrateDelay(clock)) {}
+    : port_(port), clock_(clock), delays_(DelayTimesOf(clock)) {}
 
 bool SerialLink::SendNow(int value) {
   std::int64_t now = clock_.Now();
@@ -131,7 +131,7 @@ OpenedPort OpenPortAt(const std::string& path, TickClock& clock) {
     return opened;
   }
   opened.device = SerialDevice::Open(opened.path, opened.error);
-  if (opened.device) clock.SleepUntil(clock.Now() + CalibrateDelay(clock).eighthTick);
+  if (opened.device) clock.SleepUntil(clock.Now() + DelayTimesOf(clock).eighthTick);
   return opened;
 }
 

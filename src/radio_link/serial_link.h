@@ -15,6 +15,9 @@
 
 namespace veldaru {
 
+// Which ports the probe found.
+enum PortState : Int16 { kNoPortFound = 0, kCom1Found = 1, kCom2Found = 2, kBothPortsFound = 3 };
+
 // The serial ports of the machine as start-up finds them: filled once by ProbePorts and
 // given to the commands that use a port.
 struct SerialPorts {
@@ -25,9 +28,9 @@ struct SerialPorts {
   // The devices used as COM1 and COM2; "" where the probe found none.
   std::string com1Device;
   std::string com2Device;
-  // Which ports the probe found: 0 none, 1 COM1 only, 2 COM2 only, 3 both.
-  Int16 State() const {
-    return static_cast<Int16>((com1Device.empty() ? 0 : 1) + (com2Device.empty() ? 0 : 2));
+  PortState State() const {
+    return static_cast<PortState>((com1Device.empty() ? kNoPortFound : kCom1Found) +
+                                  (com2Device.empty() ? kNoPortFound : kCom2Found));
   }
 
   // The device of port (kCom1 or kCom2); "" for any other.
@@ -43,9 +46,8 @@ struct DelayTimes {
   std::int64_t eighthTick = 0;  // after a port is opened
   std::int64_t tenthTick = 0;   // after every byte sent
 };
-// The pauses are sleeps on the clock, so there is nothing to measure: they follow from
-// its tick.
-DelayTimes CalibrateDelay(const TickClock& clock);
+// The pauses on the clock: an eighth and a tenth of its tick.
+DelayTimes DelayTimesOf(const TickClock& clock);
 
 // Finds the devices of COM1 and COM2 (the named ones, else the serial ports of the
 // machine) and the state they make.

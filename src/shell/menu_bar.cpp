@@ -142,7 +142,7 @@ constexpr std::array<int, 7> kColourMenuColours = {0, 7, 4, 8, 15, 0, 12};
 // found. With no port selected COM2 shows checked; the transfer commands then find no
 // port.
 void DefinePortItems() {
-  const int other = StartUpPorts().State() == 3 ? kItemEnabled : kItemDisabled;
+  const int other = StartUpPorts().State() == kBothPortsFound ? kItemEnabled : kItemDisabled;
   const bool com1 = working.SelectedPort == kCom1;
   ui::MenuSetItemState(kPortMenu, kCom1Item, com1 ? kItemChecked : other);
   ui::MenuSetItemState(kPortMenu, kCom2Item, com1 ? other : kItemChecked);

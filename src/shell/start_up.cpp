@@ -64,12 +64,12 @@ void ClearForExit() {
 
 }  // namespace
 
-Int16 SelectedPortOf(int portState) {
+Int16 SelectedPortOf(PortState portState) {
   switch (portState) {
-    case 1:
-    case 3:
+    case kCom1Found:
+    case kBothPortsFound:
       return kCom1;
-    case 2:
+    case kCom2Found:
       return kCom2;
     default:
       return kNoPort;
@@ -136,7 +136,6 @@ void SetStartUpPorts(const SerialPorts& ports) {
 
 int Main(ui::Backend& backend, const StopRequest& stopRequested, const SerialPorts& named) {
   ui::SetBackend(&backend);
-  CalibrateDelay(TransferClock());  // the pauses follow the clock's tick; nothing to measure
   startUpPorts = ProbePorts(named.com1Named, named.com2Named);
   working.SelectedPort = SelectedPortOf(startUpPorts.State());
   ResetProgrammingData(programmingData, working);

@@ -35,7 +35,7 @@ void SetStartUpPorts(const SerialPorts& ports);
 
 // The port used at start-up for the probe's result: COM1 when COM1 was found (alone or
 // with COM2), COM2 when only COM2 was, none otherwise.
-Int16 SelectedPortOf(int portState);
+Int16 SelectedPortOf(PortState portState);
 
 // colourDisplay from "DISPLAY.CFG" (any letter case): 0 (monochrome) unless the file's
 // first number is another number.

@@ -98,22 +98,22 @@ int Read(const SerialPorts& ports) {
 // COM1 (port 1) or COM2 (port 2), when the probe found it.
 void ChoosePort(int port, const SerialPorts& ports) {
   const int other = port == kCom1 ? kCom2 : kCom1;
-  if (ports.State() != port && ports.State() != 3) {
+  if (ports.Device(port).empty()) {
     ui::Bell();
     return;
   }
   working.SelectedPort = static_cast<Int16>(port);
   ui::MenuSetItemState(kPortMenu, port, ui::kItemChecked);
-  ui::MenuSetItemState(kPortMenu, other, ports.State() == 3 ? ui::kItemEnabled : ui::kItemDisabled);
+  ui::MenuSetItemState(kPortMenu, other,
+                       ports.State() == kBothPortsFound ? ui::kItemEnabled : ui::kItemDisabled);
 }
 
-// Keeps the image of a transfer; the reason it could not, the first time only, for the
-// caller to show once the transfer is over.
+// Keeps the image of a transfer; the reason it could not, the first time only
+// (working.imageNotKeptSaid), for the caller to show once the transfer is over.
 std::string KeepImageOnce(const RadioImage& image, const char* direction, int model, int band) {
-  static bool said = false;
   const KeptImage kept = KeepTransferImage(image, direction, model, band);
-  if (kept.kept || said) return "";
-  said = true;
+  if (kept.kept || working.imageNotKeptSaid) return "";
+  working.imageNotKeptSaid = true;
   return kept.why;
 }
 

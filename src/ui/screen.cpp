@@ -273,10 +273,6 @@ void SetBackend(Backend* backend) {
   if (backend != nullptr) backend->SetMonochrome(s.monochrome);
 }
 
-Backend* CurrentBackend() {
-  return State().backend;
-}
-
 void ResetToolkit() {
   Toolkit& s = State();
   Backend* backend = s.backend;

@@ -56,7 +56,6 @@ namespace veldaru::ui {
 // The back end that shows the screen and delivers the keys; the toolkit does not own
 // it. Without one the toolkit draws into its screen and reads every key as Esc.
 void SetBackend(Backend* backend);
-Backend* CurrentBackend();
 
 // Called when the back end says the session is to end while the toolkit waits for
 // input, wherever that is (a box, a dialog, an open menu); it ends the program and does

@@ -114,13 +114,18 @@ TEST_F(FocusTest, TabFromTheFieldsLeavesOnlyOkHighlighted) {
   EXPECT_EQ(States(), "211");
 }
 
+// DefaultButton only asks; ClearDefaultButton makes the default a normal button.
 TEST_F(FocusTest, DefaultButton) {
   EXPECT_EQ(DefaultButton(3), 1);
+  EXPECT_EQ(States(), "211");
+  ClearDefaultButton(3);
   EXPECT_EQ(States(), "111");
   EXPECT_EQ(DefaultButton(3), 4);
+  ClearDefaultButton(3);
   EXPECT_EQ(States(), "111");
   ui::SetButtonState(3, 2);
   EXPECT_EQ(DefaultButton(3), 3);
+  ClearDefaultButton(3);
   EXPECT_EQ(States(), "111");
 }
 

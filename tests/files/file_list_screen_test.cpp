@@ -40,13 +40,15 @@ TEST_F(FileListTest, ChoosingSetsTheFileName) {
     SCOPED_TRACE(c.fileName);
     StartHeadless();
     QueueKeyList(c.keys);
-    working.fileName = "SOMETHING";
-    ChooseDataFile();
-    EXPECT_EQ(working.fileName, c.fileName);
+    EXPECT_EQ(ChooseDataFile(), c.fileName);
   }
   for (const std::string& name : dir.Entries()) std::remove(dir.Path(name).c_str());
-  ChooseDataFile();
-  EXPECT_EQ(working.fileName, kNoFile);
+  StartHeadless();
+  ASSERT_TRUE(RunUntilInputWait(ChooseDataFile));
+  ExpectAlertShown(MakeAlert("No data file exist", {6, 18, 9, 62}, "Cancel"));
+  StartHeadless();
+  Keys("Enter");
+  EXPECT_EQ(ChooseDataFile(), "");
 }
 
 // Long names are cut in the list so that they can be told apart; the name chosen is whole.
@@ -58,8 +60,7 @@ TEST_F(FileListTest, LongNamesAreCutInTheListOnly) {
   EXPECT_EQ(RowOf("│ REPEAT~-2.DAT│"), first + 1);
   StartHeadless();
   Keys("Down", "Enter");
-  ChooseDataFile();
-  EXPECT_EQ(working.fileName, "REPEATER-NORTH-2.DAT");
+  EXPECT_EQ(ChooseDataFile(), "REPEATER-NORTH-2.DAT");
 }
 
 TEST_F(FileListTest, DeleteWithNoDataFile) {

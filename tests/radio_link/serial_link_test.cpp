@@ -211,9 +211,9 @@ TEST(SerialLinkPace, ALateByteIsMadeUpAtTheShortestGapAndOnlyAStallStartsTheSche
   }
 }
 
-TEST(CalibrateDelay, ThePausesFollowTheTick) {
+TEST(DelayTimesOf, ThePausesFollowTheTick) {
   SystemClock timerTick;
-  const DelayTimes d = CalibrateDelay(timerTick);
+  const DelayTimes d = DelayTimesOf(timerTick);
   EXPECT_EQ(d.tenthTick, 5492549);
   EXPECT_EQ(d.eighthTick, 6865686);
 }

@@ -204,7 +204,7 @@ TEST_F(StartUpTest, ANamedDeviceIsTheOnlyPortFound) {
 TEST(SelectedPortOf, ThePortFoundFirst) {
   const int expected[] = {kNoPort, kCom1, kCom2, kCom1, kNoPort};
   for (int state = 0; state <= 4; ++state) {
-    EXPECT_EQ(SelectedPortOf(state), expected[state]) << state;
+    EXPECT_EQ(SelectedPortOf(static_cast<PortState>(state)), expected[state]) << state;
   }
 }
 

@@ -39,8 +39,7 @@ Event KeyEvent(int key, bool alt = false) {
 
 }  // namespace
 
-void HeadlessBackend::Present(const ScreenGrid& grid) {
-  presented_ = grid;
+void HeadlessBackend::Present(const ScreenGrid&) {
   ++presents_;
 }
 

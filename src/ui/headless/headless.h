@@ -54,7 +54,6 @@ class HeadlessBackend : public Backend {
   int Bells() const { return bells_; }
   int Presents() const { return presents_; }
   bool Monochrome() const { return monochrome_; }
-  const ScreenGrid& Presented() const { return presented_; }
   // How many times the program waited for input (time-out not 0).
   int Waits() const { return waits_; }
   int LastTimeout() const { return lastTimeout_; }
@@ -66,7 +65,6 @@ class HeadlessBackend : public Backend {
   };
   std::deque<Scripted> script_;
   bool pauseNext_ = false;
-  ScreenGrid presented_;
   int visibleRows_;
   int bells_ = 0;
   int presents_ = 0;
