@@ -59,10 +59,9 @@ bool SerialLink::SendNow(int value) {
   ++bytesScheduled_;
   const std::int64_t pause = delays_.tenthTick;
   // From the end of the write: when within the call the byte went is not known, and
-  // the process may have been held up before it went. So each byte makes up a late
-  // schedule by a hundredth of a pause less what its write cost. Counted from the start
-  // of the write and at most 11 us of the call, a trial in the fleet bench's setting (16
-  // ports, half the cores busy) gave gaps as short as 0.97 of the pause.
+  // the process may have been held up before it went, so a gap counted from the start
+  // of the write could be shorter than the shortest. Each byte therefore makes up a late
+  // schedule by a hundredth of a pause less what its write cost.
   shortestGapEnd_ = clock_.Now() + pause - pause / kShortestGapDivisor;
   nextByteAt_ = std::max(scheduleStart_ + bytesScheduled_ * pause, shortestGapEnd_);
   wakeAt_ = nextByteAt_ - clock_.WakeUpDelay();

@@ -80,14 +80,10 @@ class SerialLink {
   // the one before. Only a byte later than a whole tick (the process was stopped, the
   // machine suspended) starts the schedule again from itself, instead of a burst to catch
   // up. Called before the shortest gap is over, it first waits until it is. False when
-  // the device is gone. bench/radio_link_bench.cpp measured one pass at the real pace
-  // into the simulated radio, idle and with half the cores busy, on a virtual machine: no
-  // gap shorter than 0.99 of the pause and the median within 0.17 % in every run. The
-  // pass within 0.01 % of 484 x 36 pauses where a write took up to 38 us, but 0.05 to
-  // 0.77 % long where it took 40 to 47 us (the hypervisor then took 0.09 to 14 s of the
-  // machine's cores in the pass), as each byte makes up a late schedule by a hundredth of
-  // a pause less its write. The CPU for one port 0.98 to 2.3 % of a core, 0.1 to 0.35
-  // points above a plain write-then-sleep loop's, where sleeping alone cost 0.7 to 1.1 %.
+  // the device is gone. A schedule that has fallen behind is made up by at most a
+  // hundredth of a pause a byte, less what the write itself costs, so a pass runs long
+  // where writes are slow; bench/radio_link_bench.cpp measures the gaps, the pass and
+  // the processor time against the real pace.
   bool SendNow(int value);
   // When the next byte is due, on the clock; 0 before the first.
   std::int64_t NextByteAt() const { return nextByteAt_; }
