@@ -17,10 +17,6 @@ std::string TrailingBlanksRemoved(const std::string& text) {
   return last == std::string::npos ? " " : text.substr(0, last + 1);
 }
 
-bool IsDcs(int toneType) {
-  return toneType == kDcsInvert || toneType == kDcsNonInvert;
-}
-
 bool IsCheckedChar(char c, char lastLetter) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= lastLetter) || c == '*' || c == '#' ||
          c == ' ';

@@ -35,6 +35,11 @@ constexpr Int16 kCtcss = 2;
 constexpr Int16 kDcsInvert = 3;
 constexpr Int16 kDcsNonInvert = 4;
 
+// A DCS tone type, inverted or not.
+constexpr bool IsDcs(int toneType) {
+  return toneType == kDcsInvert || toneType == kDcsNonInvert;
+}
+
 // LockOut
 constexpr Int16 kBusyLockOut = 2;
 constexpr Int16 kToneBusyLockOut = 3;

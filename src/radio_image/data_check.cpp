@@ -53,8 +53,7 @@ bool FitsStep(double mhz, double step) {
 
 bool ToneInTable(int toneType, int tone) {
   if (toneType == kCtcss) return tone >= 1 && tone <= kCtcssToneCount;
-  if (toneType == kDcsInvert || toneType == kDcsNonInvert)
-    return tone >= 1 && tone <= kDcsCodeCount;
+  if (IsDcs(toneType)) return tone >= 1 && tone <= kDcsCodeCount;
   return true;
 }
 

@@ -536,7 +536,7 @@ ImageBlock EncodeTransmit(const ChannelRecord& channel, double referenceStep, in
     putField(kReceiveField, channel.rxFrequency);
   }
   d[kChannelFlags] = LowByte((simplex ? kSimplexBit : 0) | EncodeFlags(kChannelFlagBits, channel));
-  const bool dcs = channel.txToneType == kDcsInvert || channel.txToneType == kDcsNonInvert;
+  const bool dcs = IsDcs(channel.txToneType);
   d[kSignalFlags] = LowByte((dcs ? kDcsBit : 0) | EncodeFlags(kSignalFlagBits, channel));
   PutTone(d, channel.txToneType, channel.txTone);
   return d;

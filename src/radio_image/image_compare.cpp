@@ -36,7 +36,7 @@ std::string Number(int x) {
 
 std::string Tone(int toneType, int index) {
   if (toneType == kCtcss) return TrimBlanks(CtcssTone(index));
-  if (toneType == kDcsInvert || toneType == kDcsNonInvert) return TrimBlanks(DcsCode(index));
+  if (IsDcs(toneType)) return TrimBlanks(DcsCode(index));
   return "";
 }
 
