@@ -168,7 +168,7 @@ class ChannelScreen {
  public:
   explicit ChannelScreen(const RadioModelRow& model) {
     for (const SettingRow& s : kSettings) {
-      if (s.needs != nullptr && !(model.*s.needs)) continue;
+      if (!ModelHas(model, s.needs)) continue;
       const int field = static_cast<int>(fields_.size()) + 1;
       const int row = kFirstRow + field - 1;
       fields_.push_back({field, row, kZoneColumn, s.length, s.mode,

@@ -106,7 +106,7 @@ class CommonDataScreen {
   explicit CommonDataScreen(const RadioModelRow& model) {
     std::vector<DialogField> markers;
     for (const CommonRow& r : kRows) {
-      if (r.needs != nullptr && !(model.*r.needs)) continue;
+      if (!ModelHas(model, r.needs)) continue;
       const int field = static_cast<int>(values_.size()) + 1;
       const int row = field + 1;
       fields_.push_back({field, row, kValueColumn, r.zone, ui::kModeKeysOnly, 0, row, kLabelColumn,

@@ -20,6 +20,10 @@ ScopedRadioModels::~ScopedRadioModels() {
   modelsInUse = before_;
 }
 
+bool ModelHas(const RadioModelRow& model, bool RadioModelRow::*feature) {
+  return feature == nullptr || model.*feature;
+}
+
 const RadioModelRow& ModelRow(int radioModel) {
   for (const RadioModelRow& row : RadioModels()) {
     if (row.radioModel == radioModel) return row;

@@ -60,6 +60,10 @@ class ScopedRadioModels {
   std::span<const RadioModelRow> before_;
 };
 
+// True when the model has what feature says (&RadioModelRow::batterySave ...); every
+// model has nullptr.
+bool ModelHas(const RadioModelRow& model, bool RadioModelRow::*feature);
+
 // The row of a radioModel; a value that names no model reads as the WM5270.
 const RadioModelRow& ModelRow(int radioModel);
 

@@ -50,40 +50,6 @@ testing::ScreenText Marked(int row, int col, const std::string& name) {
   return {row, col, name, kMarkedFg, kMarkedBg};
 }
 
-// The CHANNEL DATA window of the ZQ118, border included, on a cleared channel 1 of
-// group 1.
-const std::vector<std::string> kChannelWindow = {
-    "┌──────────────────────────────CHANNEL DATA──────────────────────────────────┐",
-    "│                                               GROUP  1, CHANNEL 1          │",
-    "│                                                                            │",
-    "│  RX Frequency                :  000.0000                                   │",
-    "│  RX Tone Type       [+/-]    :  NO TONE                                    │",
-    "│  TX Frequency                :  000.0000                                   │",
-    "│  TX Tone Type       [+/-]    :  NO TONE                                    │",
-    "│  TX Timer           [space]  :  OFF                                        │",
-    "│  TX Inhibit Timer   [space]  :  OFF                                        │",
-    "│  LockOut            [+/-]    :  OFF                                        │",
-    "│  Priority           [+/-]    :  OFF                                        │",
-    "│  Alphabet                    :                                             │",
-    "│  Emergency Channel  [space]  :  NO                                         │",
-    "│  TX Low Power       [space]  :  OFF                                        │",
-    "│  ANI/Emergency      [+/-]    :  OFF                                        │",
-    "│                                                                            │",
-    "├────────────────────────────────────────────────────────────────────────────┤",
-    "│      OK        Cancel        Help        Clear        Home: Goto Ch.       │",
-    "│      Page Up: Previous Ch.       Page Down: Next Ch.       End: Copy       │",
-    "│                                                                            │",
-    "└────────────────────────────────────────────────────────────────────────────┘",
-};
-
-// The WM5270 has no TX Low Power row: ANI/Emergency moves up to its place.
-std::vector<std::string> ChannelWindowWm5270() {
-  std::vector<std::string> rows = kChannelWindow;
-  rows.erase(rows.begin() + 13);
-  rows.insert(rows.begin() + 14, rows[14]);
-  return rows;
-}
-
 TEST_F(ChannelEditorTest, LayoutOfBothModels) {
   const std::vector<ScreenCase> zq118 = {
       {"ZQ118",

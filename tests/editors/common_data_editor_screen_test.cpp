@@ -42,32 +42,6 @@ const std::string kBlankRow(43, ' ');
 
 using CommonDataTest = CommonScreenTest;
 
-// The COMMON DATA window of the ZQ118, border included, with the start-up data.
-const std::vector<std::string> kCommonWindow = {
-    "┌─────────────────COMMON DATA────────────────────┐",
-    "│                                                │",
-    "│  Battery Save Timer  [space] :  OFF            │",
-    "│  Time Out Timer      [space] :  OFF            │",
-    "│  Scan Resume Time      [+/-] :  2.4    sec.    │",
-    "│  TX Scan Clear       [space] :  OFF            │",
-    "│  CTCSS Reverse Burst [space] :  OFF            │",
-    "│  DTMF                        :  ON     EDIT    │",
-    "│  Dual Watch Pause    [space] :  PRI. CH.       │",
-    "│                                                │",
-    "├────────────────────────────────────────────────┤",
-    "│       OK         Cancel         Help           │",
-    "│                                                │",
-    "└────────────────────────────────────────────────┘",
-};
-
-// The WM5270 has no battery save row: the rows below it move up one.
-std::vector<std::string> CommonWindowWm5270() {
-  std::vector<std::string> rows = kCommonWindow;
-  rows.erase(rows.begin() + 2);
-  rows.insert(rows.begin() + 8, rows[8]);
-  return rows;
-}
-
 // The start-up data of each model: battery save (ZQ118 only) and time-out timer OFF,
 // scan resume 2.4, DTMF ON, dual watch pause PRI. CH.; field 1 has the focus.
 TEST_F(CommonDataTest, LayoutOfEachModel) {

@@ -34,6 +34,32 @@ inline void ExpectOneWindowOpen() {
   EXPECT_EQ(ui::CurrentWindow(), 1);
 }
 
+// The COMMON DATA window of the ZQ118, border included, with the start-up data.
+inline const std::vector<std::string> kCommonWindow = {
+    "┌─────────────────COMMON DATA────────────────────┐",
+    "│                                                │",
+    "│  Battery Save Timer  [space] :  OFF            │",
+    "│  Time Out Timer      [space] :  OFF            │",
+    "│  Scan Resume Time      [+/-] :  2.4    sec.    │",
+    "│  TX Scan Clear       [space] :  OFF            │",
+    "│  CTCSS Reverse Burst [space] :  OFF            │",
+    "│  DTMF                        :  ON     EDIT    │",
+    "│  Dual Watch Pause    [space] :  PRI. CH.       │",
+    "│                                                │",
+    "├────────────────────────────────────────────────┤",
+    "│       OK         Cancel         Help           │",
+    "│                                                │",
+    "└────────────────────────────────────────────────┘",
+};
+
+// The WM5270 has no battery save row: the rows below it move up one.
+inline std::vector<std::string> CommonWindowWm5270() {
+  std::vector<std::string> rows = kCommonWindow;
+  rows.erase(rows.begin() + 2);
+  rows.insert(rows.begin() + 8, rows[8]);
+  return rows;
+}
+
 inline void StartCommonScreen(Int16 model) {
   ui::headless::StartHeadless();
   ui::ClearScreen(15, 1);

@@ -20,21 +20,14 @@ using namespace ui::headless;
 
 constexpr Int16 kTestModel = 3;
 
+// clang-format off
 constexpr RadioModelRow kModels[] = {
     kRadioModels[0],
     kRadioModels[1],
-    {kTestModel,
-     "TM300",
-     "TM300",
-     0xA0,
-     0xA1,
-     false,
-     false,
-     {9, 32, 14, 76},
-     {13, 25, 22, 78},
-     {18, 24, 22, 77},
-     MissingCodeFocus::kEmergencyCode},
+    {kTestModel, "TM300", "TM300", 0xA0, 0xA1, false, false, {9, 32, 14, 76}, {13, 25, 22, 78},
+     {18, 24, 22, 77}, MissingCodeFocus::kEmergencyCode},
 };
+// clang-format on
 
 class ThirdModelTest : public EditorTest {
  protected:
@@ -45,52 +38,10 @@ class ThirdModelTest : public EditorTest {
   ScopedRadioModels models{kModels};
 };
 
-// With the start-up data: Time Out Timer on the first row, as there is no battery save.
-const std::vector<std::string> kCommonWindow = {
-    "┌─────────────────COMMON DATA────────────────────┐",
-    "│                                                │",
-    "│  Time Out Timer      [space] :  OFF            │",
-    "│  Scan Resume Time      [+/-] :  2.4    sec.    │",
-    "│  TX Scan Clear       [space] :  OFF            │",
-    "│  CTCSS Reverse Burst [space] :  OFF            │",
-    "│  DTMF                        :  ON     EDIT    │",
-    "│  Dual Watch Pause    [space] :  PRI. CH.       │",
-    "│                                                │",
-    "│                                                │",
-    "├────────────────────────────────────────────────┤",
-    "│       OK         Cancel         Help           │",
-    "│                                                │",
-    "└────────────────────────────────────────────────┘",
-};
-
-// A cleared channel 1 of group 1: ANI/Emergency right below Emergency Channel.
-const std::vector<std::string> kChannelWindow = {
-    "┌──────────────────────────────CHANNEL DATA──────────────────────────────────┐",
-    "│                                               GROUP  1, CHANNEL 1          │",
-    "│                                                                            │",
-    "│  RX Frequency                :  000.0000                                   │",
-    "│  RX Tone Type       [+/-]    :  NO TONE                                    │",
-    "│  TX Frequency                :  000.0000                                   │",
-    "│  TX Tone Type       [+/-]    :  NO TONE                                    │",
-    "│  TX Timer           [space]  :  OFF                                        │",
-    "│  TX Inhibit Timer   [space]  :  OFF                                        │",
-    "│  LockOut            [+/-]    :  OFF                                        │",
-    "│  Priority           [+/-]    :  OFF                                        │",
-    "│  Alphabet                    :                                             │",
-    "│  Emergency Channel  [space]  :  NO                                         │",
-    "│  ANI/Emergency      [+/-]    :  OFF                                        │",
-    "│                                                                            │",
-    "│                                                                            │",
-    "├────────────────────────────────────────────────────────────────────────────┤",
-    "│      OK        Cancel        Help        Clear        Home: Goto Ch.       │",
-    "│      Page Up: Previous Ch.       Page Down: Next Ch.       End: Copy       │",
-    "│                                                                            │",
-    "└────────────────────────────────────────────────────────────────────────────┘",
-};
-
 TEST_F(ThirdModelTest, CommonDataShowsItsRowsAndStoresThem) {
   ASSERT_TRUE(RunUntilInputWait(EditCommonData));
-  testing::ExpectWindowRows(5, 2, kCommonWindow);
+  // No battery save: the rows of the WM5270, which has none either.
+  testing::ExpectWindowRows(5, 2, CommonWindowWm5270());
 
   // Field 3 is TX Scan Clear; space turns it ON, Enter stores it.
   StartFresh();
@@ -103,7 +54,8 @@ TEST_F(ThirdModelTest, CommonDataShowsItsRowsAndStoresThem) {
 
 TEST_F(ThirdModelTest, ChannelDataShowsItsRowsAndStoresAChannel) {
   ASSERT_TRUE(RunUntilInputWait(EditChannels));
-  testing::ExpectWindowRows(3, 1, kChannelWindow);
+  // No TX low power: ANI/Emergency right below Emergency Channel, as on the WM5270.
+  testing::ExpectWindowRows(3, 1, ChannelWindowWm5270());
 
   // RX typed and copied to TX on Up, which wraps to ANI/Emergency (field 11); the channel
   // made the emergency channel, EMERGENCY chosen and its code typed on the row below.
