@@ -23,10 +23,15 @@ ensure_packages() {
   fi
 }
 
-BUILD_PACKAGES=(g++ make cmake pkg-config libncurses-dev libcups2-dev libcsv-dev)
+# The record of transfers: SQLite, PostgreSQL's client library, OpenSSL's libcrypto (the
+# SHA-256 of files and images) and nlohmann-json.
+BUILD_PACKAGES=(g++ make cmake pkg-config libncurses-dev libcups2-dev libcsv-dev libsqlite3-dev
+  libpq-dev libssl-dev nlohmann-json3-dev)
 # The print tests run a spooler of their own (cups-daemon) with a queue on cups' socket
 # backend.
 # The installation check lints the manual pages (mandoc, man-db) and the package
 # (lintian), which CPack makes with dpkg-shlibdeps (dpkg-dev) and file.
+# The PostgreSQL test runs a server of its own (postgresql: initdb, postgres) through
+# scripts/scratch_postgres.sh.
 TEST_PACKAGES=(libgtest-dev libgmock-dev tmux clang libclang-rt-14-dev cups-daemon cups
-  mandoc man-db lintian dpkg-dev file)
+  mandoc man-db lintian dpkg-dev file postgresql)

@@ -11,6 +11,7 @@
 #include "command_line/backups_command.h"
 #include "command_line/channel_list_commands.h"
 #include "command_line/compare_command.h"
+#include "command_line/history_command.h"
 #include "command_line/image_commands.h"
 #include "command_line/ports_command.h"
 #include "command_line/transfer_cli.h"
@@ -18,8 +19,10 @@
 #include "files/command_files.h"
 #include "files/image_backups.h"
 #include "files/unsaved_data.h"
+#include "history/history_recorder.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "platform/serial_device.h"
 #include "printing/report_command.h"
 #include "programming/programming_data.h"
 #include "radio_image/image_compare.h"
@@ -63,6 +66,7 @@ void CloseTerminalKeepingData() {
 // The program on the terminal.
 int RunProgram(const CommandLine& line) {
   SelectPrinter(line.Value("--printer"));
+  SelectHistory(line.Value("--history"));
   const SerialPorts named = NamedPorts(line);
   // A port named for a device that is not there would be no port for the whole run.
   for (const std::string* device : {&named.com1Named, &named.com2Named}) {
@@ -108,9 +112,10 @@ bool TransferStopped() {
 
 // What every transfer does first: standard streams that are closed opened on /dev/null
 // (so that no port takes their place), and the ending signals turned into a stop.
-void PrepareTransfer() {
+void PrepareTransfer(const CommandLine& line) {
   KeepStandardStreamsOpen();
   StopTransfersOnSignals();
+  SelectHistory(line.Value("--history"));
 }
 
 TransferRequest TransferRequestOf(const CommandLine& line) {
@@ -125,7 +130,7 @@ TransferRequest TransferRequestOf(const CommandLine& line) {
 }
 
 int RunProgramRadio(const CommandLine& line) {
-  PrepareTransfer();
+  PrepareTransfer(line);
   return TransferStatus(
       ProgramCommand(TransferRequestOf(line), std::cin, std::cerr, TransferStopped));
 }
@@ -134,18 +139,18 @@ int RunReadRadio(const CommandLine& line) {
   if (line.Values("--port").size() > 1) {
     return BadCommandLine(std::cerr, "read: takes one --port (verify reads several radios)");
   }
-  PrepareTransfer();
+  PrepareTransfer(line);
   return TransferStatus(ReadCommand(TransferRequestOf(line), std::cerr, TransferStopped));
 }
 
 int RunVerify(const CommandLine& line) {
-  PrepareTransfer();
+  PrepareTransfer(line);
   return TransferStatus(
       VerifyCommand(TransferRequestOf(line), std::cout, std::cerr, TransferStopped));
 }
 
 int RunPorts(const CommandLine& line) {
-  return PortsCommand(FoundPorts(line), std::cout);
+  return PortsCommand(FoundPorts(line), std::cout, ListSerialDevices(), line.Has("--json"));
 }
 
 int RunCheck(const CommandLine& line) {
@@ -153,11 +158,18 @@ int RunCheck(const CommandLine& line) {
 }
 
 int RunCompare(const CommandLine& line) {
-  return CompareCommand(line.File(0), line.File(1), std::cout, std::cerr);
+  return CompareCommand(line.File(0), line.File(1), std::cout, std::cerr, line.Has("--json"));
 }
 
-int RunBackups(const CommandLine&) {
-  return BackupsCommand(std::cout, std::cerr);
+int RunBackups(const CommandLine& line) {
+  return BackupsCommand(std::cout, std::cerr, line.Has("--json"));
+}
+
+int RunHistory(const CommandLine& line) {
+  HistoryRequest request;
+  std::string bad;
+  if (!HistoryRequestOf(line, request, bad)) return BadCommandLine(std::cerr, bad);
+  return HistoryCommand(request, std::cout, std::cerr);
 }
 
 int RunImage(const CommandLine& line) {
@@ -194,28 +206,35 @@ int RunVersion(const CommandLine&) {
 
 // Every way of running the program, in the order --help shows them.
 constexpr Command kCommands[] = {
-    {"", "", 0, 0, "--com1 --com2 --printer", "start the program in the current directory",
-     RunProgram},
-    {"program", "DATAFILE", 1, 1, "--port --yes --com1 --com2",
+    {"", "", 0, 0, "--com1 --com2 --printer --history",
+     "start the program in the current directory", RunProgram},
+    {"program", "DATAFILE", 1, 1, "--port --yes --com1 --com2 --history",
      "program a radio with a data file (--yes: no question); --port again for each radio of a "
      "fleet, all at once",
      RunProgramRadio},
-    {"read", "DATAFILE", 1, 1, "--port --force --com1 --com2",
+    {"read", "DATAFILE", 1, 1, "--port --force --com1 --com2 --history",
      "read a radio into a data file (--force replaces it)", RunReadRadio},
-    {"verify", "DATAFILE", 1, 1, "--port --com1 --com2",
+    {"verify", "DATAFILE", 1, 1, "--port --com1 --com2 --history",
      "read each radio (--port again for each) and compare it with what programming the data "
      "file sends (exit 0 every radio the same, 1 not)",
      RunVerify},
-    {"ports", "", 0, 0, "--com1 --com2",
+    {"ports", "", 0, 0, "--com1 --com2 --json",
      "list the serial devices: driver, by-id name, whether they may be opened, COM1 and COM2",
      RunPorts},
     {"check", "DATAFILE", 1, 1, "", "the data check of program, and the reference step found",
      RunCheck},
-    {"compare", "A B", 2, 2, "",
+    {"compare", "A B", 2, 2, "--json",
      "what differs between two data files or memory images (exit 0 the same, 1 different, 2 "
      "trouble)",
      RunCompare, "", "two files, A B"},
-    {"backups", "", 0, 0, "", "list the images kept from every transfer, newest first", RunBackups},
+    {"backups", "", 0, 0, "--json", "list the images kept from every transfer, newest first",
+     RunBackups},
+    {"history", "", 0, 0,
+     "--port --ani --file --since --until --result --last --json --csv --show --push --history",
+     "list the record of transfers, newest first (the newest 20 unless --last N): which radio "
+     "got which data file, when, on which bench, and how it ended; --show N gives record N "
+     "whole; --push sends the server the records it missed",
+     RunHistory},
     {"image", "DATAFILE IMAGEFILE", 2, 2, "",
      "write the radio memory image of a data file; IMAGEFILE - is standard output", RunImage},
     {"decode", "IMAGEFILE DATAFILE", 2, 2, "--force",
@@ -250,6 +269,21 @@ constexpr Option kOptions[] = {
     {"--yes", "", "program without asking to turn the radio on first"},
     {"--force", "", "replace the data file if it exists"},
     {"--model", "MODEL", "import: the model of a new data file, ZQ118 (the default) or WM5270"},
+    {"--history", "URL",
+     "the records of transfers go to the PostgreSQL server postgresql://... (or set "
+     "VELDARU_HISTORY) in place of the local file; a password is best kept in ~/.pgpass"},
+    {"--ani", "CODE", "history: the records of the unit with this ANI code"},
+    {"--file", "NAME", "history: the records of this data file"},
+    {"--since", "DATE", "history: the records from DATE (UTC: 2027-01-02 or 2027-01-02T10:30) on"},
+    {"--until", "DATE", "history: the records up to DATE, that day (or minute) included"},
+    {"--result", "R",
+     "history: the records that ended so: programmed, read, verified, different, failed, "
+     "stopped"},
+    {"--last", "N", "history: the newest N records"},
+    {"--show", "N", "history: record N whole, with the decode line of its kept image"},
+    {"--push", "", "history: send the server the records kept in the local file instead"},
+    {"--json", "", "one JSON object a line: a record, a device, a kept file, a difference"},
+    {"--csv", "", "history: the records as a CSV file"},
     {"--channels-per-group", "N",
      "import: the rows fill groups of N channels (12 to 99), in place of the groups their "
      "Comment names"},

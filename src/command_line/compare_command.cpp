@@ -1,6 +1,7 @@
 #include "command_line/compare_command.h"
 
 #include <cstring>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "files/command_files.h"
@@ -47,13 +48,37 @@ void WriteDifferences(std::ostream& out, const std::vector<Difference>& differen
   }
 }
 
+nlohmann::ordered_json DifferenceJson(const Difference& d) {
+  nlohmann::ordered_json object;
+  object["place"] = d.place;
+  object["field"] = d.field;
+  const auto number = [](int n) {
+    return n == 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(n);
+  };
+  object["group"] = number(d.group);
+  object["channel"] = number(d.channel);
+  object["block"] = number(d.block);
+  object["byte"] = number(d.byte);
+  object["old"] = d.first;
+  object["new"] = d.second;
+  return object;
+}
+
+void WriteDifferencesJson(std::ostream& out, const std::vector<Difference>& differences) {
+  for (const Difference& d : differences) out << DifferenceJson(d).dump() << "\n";
+}
+
 int CompareCommand(const std::string& first, const std::string& second, std::ostream& out,
-                   std::ostream& err) {
+                   std::ostream& err, bool json) {
   const std::optional<ComparedSide> a = LoadSide(first, err);
   if (!a) return kCompareTrouble;
   const std::optional<ComparedSide> b = LoadSide(second, err);
   if (!b) return kCompareTrouble;
   const std::vector<Difference> differences = CompareSides(*a, *b);
+  if (json) {
+    WriteDifferencesJson(out, differences);
+    return differences.empty() ? kCompareEqual : kCompareDifferent;
+  }
   if (differences.empty()) {
     out << "No differences.\n";
     return kCompareEqual;

@@ -3,6 +3,7 @@
 // written a line each.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,6 +18,13 @@ namespace veldaru {
 void WriteDifferences(std::ostream& out, const std::vector<Difference>& differences,
                       std::string_view indent);
 
+// A difference as an object of the JSON reports: place, field, group, channel, block,
+// byte (null where the place has none), old, new.
+nlohmann::ordered_json DifferenceJson(const Difference& difference);
+
+// The differences, one JSON object a line.
+void WriteDifferencesJson(std::ostream& out, const std::vector<Difference>& differences);
+
 // The exit statuses of compare, as diff and cmp give them.
 constexpr int kCompareEqual = 0;
 constexpr int kCompareDifferent = 1;
@@ -25,8 +33,9 @@ constexpr int kCompareTrouble = 2;  // a side that did not read or is neither ki
 // `veldaru compare A B`: each a data file or a memory image. Lists on out the differences
 // of the fields, then the image bytes they leave unexplained (when both sides can be
 // programmed), so that "No differences." means the radio would receive the same image;
-// the reason for trouble on err.
+// the reason for trouble on err. json: the differences one JSON object a line, nothing
+// when there are none.
 int CompareCommand(const std::string& first, const std::string& second, std::ostream& out,
-                   std::ostream& err);
+                   std::ostream& err, bool json = false);
 
 }  // namespace veldaru

@@ -1,6 +1,7 @@
 #include "command_line/ports_command.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "command_line/transfer_cli.h"
 #include "ui/printable.h"
@@ -9,23 +10,31 @@ namespace veldaru {
 
 namespace {
 
+// Whether a device opens, and what is said of it.
+struct OpenCheck {
+  bool opened = false;
+  std::string said;  // "opens ...", or why not
+};
+
 // One device as listed.
 struct PortReport {
   SerialDeviceEntry entry;
   int com = kNoPort;  // kCom1 or kCom2 when start-up takes it for that port
-  std::string opens;  // "opens ...", or why not
+  OpenCheck opens;
 };
 
 // Opened for a moment, as a transfer opens it.
-std::string OpenCheck(const std::string& path) {
+OpenCheck CheckOpening(const std::string& path) {
   DeviceOpenError error;
   const std::unique_ptr<SerialDevice> device = SerialDevice::Open(path, error);
-  if (!device) return "does not open: " + OpenProblem(error);
+  if (!device) return {false, "does not open: " + OpenProblem(error)};
   // A pseudo-terminal (the simulated radio) has neither modem lines nor a parity bit.
-  if (!device->HasModemLines()) return "opens; no UART (a pseudo-terminal?), nothing to check";
+  if (!device->HasModemLines()) {
+    return {true, "opens; no UART (a pseudo-terminal?), nothing to check"};
+  }
   const std::string problem = FramingProblem(*device);
-  if (!problem.empty()) return "opens, but " + problem;
-  return "opens, 9600 baud, even parity, two stop bits";
+  if (!problem.empty()) return {true, "opens, but " + problem};
+  return {true, "opens, 9600 baud, even parity, two stop bits"};
 }
 
 int ComOf(const std::string& device, const SerialPorts& found) {
@@ -41,13 +50,26 @@ std::string PortReportText(const PortReport& r) {
   if (r.com != kNoPort) text += r.com == kCom1 ? ", COM1" : ", COM2";
   text += "\n";
   if (!r.entry.byId.empty()) text += "  " + ui::PrintableText(r.entry.byId) + "\n";
-  return text + "  " + r.opens + "\n";
+  return text + "  " + r.opens.said + "\n";
+}
+
+// The device as an object of `ports --json`.
+nlohmann::ordered_json PortReportJson(const PortReport& r) {
+  nlohmann::ordered_json object;
+  object["device"] = r.entry.device;
+  object["by_id"] = r.entry.byId;
+  object["driver"] = r.entry.driver;
+  object["com"] = r.com == kCom1 ? "COM1" : r.com == kCom2 ? "COM2" : "";
+  object["console"] = r.entry.console;
+  object["opens"] = r.opens.opened;
+  object["said"] = r.opens.said;
+  return object;
 }
 
 }  // namespace
 
 int PortsCommand(const SerialPorts& found, std::ostream& out,
-                 const std::vector<SerialDeviceEntry>& devices) {
+                 const std::vector<SerialDeviceEntry>& devices, bool json) {
   std::vector<SerialDeviceEntry> all = devices;
   for (const std::string& named : {found.com1Device, found.com2Device}) {
     const bool listed = std::any_of(all.begin(), all.end(), [&](const SerialDeviceEntry& e) {
@@ -55,16 +77,21 @@ int PortsCommand(const SerialPorts& found, std::ostream& out,
     });
     if (!named.empty() && !listed) all.push_back({named, "", ""});
   }
-  if (all.empty()) {
+  if (all.empty() && !json) {
     out << "No serial device found.\n";
     return 0;
   }
   for (const SerialDeviceEntry& e : all) {
     // The console is not opened: even a moment at 8E2 could garble it.
     PortReport r{e, ComOf(e.device, found),
-                 e.console ? "the system's console: not used for a radio" : OpenCheck(e.device)};
+                 e.console ? OpenCheck{false, "the system's console: not used for a radio"}
+                           : CheckOpening(e.device)};
     if (r.com == kNoPort) r.com = ComOf(e.byId, found);
-    out << PortReportText(r);
+    if (json) {
+      out << PortReportJson(r).dump() << "\n";
+    } else {
+      out << PortReportText(r);
+    }
   }
   return 0;
 }

@@ -15,8 +15,9 @@ namespace veldaru {
 
 // Lists the devices, each opened and closed again (nothing is sent) to see that it
 // opens and keeps the link's settings. "No serial device found." when there is none.
-// Always 0.
+// json: one JSON object a device, a line each (nothing when there is none). Always 0.
 int PortsCommand(const SerialPorts& found, std::ostream& out,
-                 const std::vector<SerialDeviceEntry>& devices = ListSerialDevices());
+                 const std::vector<SerialDeviceEntry>& devices = ListSerialDevices(),
+                 bool json = false);
 
 }  // namespace veldaru

@@ -43,8 +43,10 @@ std::string Tone(int toneType, int index) {
 struct Collector {
   std::vector<Difference>& out;
   std::string place;
+  int group = 0;
+  int channel = 0;
   void operator()(const std::string& field, const std::string& a, const std::string& b) const {
-    if (a != b) out.push_back({place, field, a, b});
+    if (a != b) out.push_back({place, field, a, b, group, channel});
   }
 };
 
@@ -123,7 +125,8 @@ void CompareChannels(const ProgrammingData& a, const ProgrammingData& b,
     const int inA = g <= a.layout.groupCount ? a.layout.channelsInGroup[g] : 0;
     const int inB = g <= b.layout.groupCount ? b.layout.channelsInGroup[g] : 0;
     for (int ch = 1; ch <= std::max(inA, inB); ++ch) {
-      const Collector d{out, "Group " + std::to_string(g) + " Channel " + std::to_string(ch)};
+      const Collector d{out, "Group " + std::to_string(g) + " Channel " + std::to_string(ch), g,
+                        ch};
       const int ra = ch <= inA ? RecordOf(a.layout, g, ch) : 0;
       const int rb = ch <= inB ? RecordOf(b.layout, g, ch) : 0;
       if (ra < 1 || ra > kChannelRecords || rb < 1 || rb > kChannelRecords) {
@@ -178,9 +181,10 @@ std::vector<Difference> CompareImageBytes(const RadioImage& first, const RadioIm
     if (first[i] == second[i]) continue;
     // The fields tell a byte that the data as decoded gives back on both sides.
     if (fieldsDiffer && first[i] == firstHeld[i] && second[i] == secondHeld[i]) continue;
-    out.push_back({"Memory image block " + std::to_string(i / kImageBlockBytes + 1),
-                   "byte " + std::to_string(i % kImageBlockBytes + 1), HexByte(first[i]),
-                   HexByte(second[i])});
+    const int block = i / kImageBlockBytes + 1;
+    const int byte = i % kImageBlockBytes + 1;
+    out.push_back({"Memory image block " + std::to_string(block), "byte " + std::to_string(byte),
+                   HexByte(first[i]), HexByte(second[i]), 0, 0, block, byte});
   }
   return out;
 }

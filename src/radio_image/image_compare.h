@@ -19,7 +19,15 @@ struct Difference {
   std::string field;  // the field's name on its screen
   std::string first;  // the value on each side, as the screens show it
   std::string second;
-  bool operator==(const Difference&) const = default;
+  // The place as numbers, for a report that scripts read; 0 where it names none.
+  int group = 0;    // a channel's group
+  int channel = 0;  // its channel in the group
+  int block = 0;    // an image byte's block, 1..
+  int byte = 0;     // its byte in the block, 1..
+  // The numbers follow from the place.
+  bool operator==(const Difference& o) const {
+    return place == o.place && field == o.field && first == o.first && second == o.second;
+  }
 };
 
 // The data the radio holds after it was programmed with this data: encoded and decoded
