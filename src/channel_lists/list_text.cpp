@@ -31,10 +31,6 @@ std::string TrailingBlanksRemoved(std::string_view text) {
   return last == std::string_view::npos ? "" : std::string(text.substr(0, last + 1));
 }
 
-bool IsDcs(int toneType) {
-  return toneType == kDcsInvert || toneType == kDcsNonInvert;
-}
-
 long long HzOfMhz(double mhz) {
   return std::llround(mhz * 1e6);
 }

@@ -22,8 +22,6 @@ std::string_view Trimmed(std::string_view text);
 // Without the blanks at its end.
 std::string TrailingBlanksRemoved(std::string_view text);
 
-bool IsDcs(int toneType);
-
 // Rounded to the nearest Hz.
 long long HzOfMhz(double mhz);
 // "451.125000".
