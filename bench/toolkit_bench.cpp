@@ -18,7 +18,7 @@ void BM_HelpBoxOpenAndClose(benchmark::State& state) {
   ui::ClearScreen(15, 1);
   for (auto _ : state) {
     ui::headless::Keys("Enter");
-    benchmark::DoNotOptimize(ShowHelp(1));
+    benchmark::DoNotOptimize(ShowHelp(HelpTopic::kMainMenu));
   }
 }
 BENCHMARK(BM_HelpBoxOpenAndClose);

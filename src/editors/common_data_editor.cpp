@@ -74,8 +74,9 @@ struct CommonRow {
   bool optional = false;  // the PRI CH Delay Time row, which comes and goes
 };
 
-// The rows in screen order. A model numbers the rows it has from 1; field k stands on
-// row k + 1, where a model without battery save has its time-out timer.
+// The rows in screen order. A model numbers those it has from 1, and field k stands on
+// window row k + 1, its label at column 3 and its value at column 33: without battery
+// save, the Time Out Timer is field 1.
 constexpr CommonRow kRows[] = {
     {kBatterySaveLabel, "Battery Save Timer", 5, Switch(&CommonData::batterySaveTimer),
      &RadioModelRow::batterySave},
