@@ -14,6 +14,7 @@
 #include "command_line/history_command.h"
 #include "command_line/image_commands.h"
 #include "command_line/ports_command.h"
+#include "command_line/roster_cli.h"
 #include "command_line/transfer_cli.h"
 #include "command_line/transfer_signals.h"
 #include "files/command_files.h"
@@ -130,23 +131,27 @@ TransferRequest TransferRequestOf(const CommandLine& line) {
 }
 
 int RunProgramRadio(const CommandLine& line) {
+  TransferRequest request = TransferRequestOf(line);
+  if (const int refused = TakeUnits(line, request, std::cerr); refused != 0) return refused;
   PrepareTransfer(line);
-  return TransferStatus(
-      ProgramCommand(TransferRequestOf(line), std::cin, std::cerr, TransferStopped));
+  return TransferStatus(ProgramCommand(request, std::cin, std::cerr, TransferStopped));
 }
 
 int RunReadRadio(const CommandLine& line) {
-  if (line.Values("--port").size() > 1) {
-    return BadCommandLine(std::cerr, "read: takes one --port (verify reads several radios)");
-  }
+  TransferRequest request = TransferRequestOf(line);
+  if (const int refused = TakeUnits(line, request, std::cerr); refused != 0) return refused;
   PrepareTransfer(line);
-  return TransferStatus(ReadCommand(TransferRequestOf(line), std::cerr, TransferStopped));
+  if (IsFleetRead(request)) {
+    return TransferStatus(ReadFleetCommand(request, std::cerr, TransferStopped));
+  }
+  return TransferStatus(ReadCommand(request, std::cerr, TransferStopped));
 }
 
 int RunVerify(const CommandLine& line) {
+  TransferRequest request = TransferRequestOf(line);
+  if (const int refused = TakeUnits(line, request, std::cerr); refused != 0) return refused;
   PrepareTransfer(line);
-  return TransferStatus(
-      VerifyCommand(TransferRequestOf(line), std::cout, std::cerr, TransferStopped));
+  return TransferStatus(VerifyCommand(request, std::cout, std::cerr, TransferStopped));
 }
 
 int RunPorts(const CommandLine& line) {
@@ -208,15 +213,18 @@ int RunVersion(const CommandLine&) {
 constexpr Command kCommands[] = {
     {"", "", 0, 0, "--com1 --com2 --printer --history",
      "start the program in the current directory", RunProgram},
-    {"program", "DATAFILE", 1, 1, "--port --yes --com1 --com2 --history",
+    {"program", "DATAFILE", 1, 1,
+     "--port --yes --roster --ani-from --roster-out --force --com1 --com2 --history",
      "program a radio with a data file (--yes: no question); --port again for each radio of a "
-     "fleet, all at once",
+     "fleet, all at once; --roster gives each unit its own codes",
      RunProgramRadio},
-    {"read", "DATAFILE", 1, 1, "--port --force --com1 --com2 --history",
-     "read a radio into a data file (--force replaces it)", RunReadRadio},
-    {"verify", "DATAFILE", 1, 1, "--port --com1 --com2 --history",
+    {"read", "DATAFILE|DIR", 1, 1, "--port --force --roster-out --com1 --com2 --history",
+     "read a radio into a data file (--force replaces it); --port again for each radio of a "
+     "fleet, read at once into DIR, a data file a port named after it",
+     RunReadRadio},
+    {"verify", "DATAFILE", 1, 1, "--port --roster --ani-from --com1 --com2 --history",
      "read each radio (--port again for each) and compare it with what programming the data "
-     "file sends (exit 0 every radio the same, 1 not)",
+     "file sends, with each unit's codes of --roster (exit 0 every radio the same, 1 not)",
      RunVerify},
     {"ports", "", 0, 0, "--com1 --com2 --json",
      "list the serial devices: driver, by-id name, whether they may be opened, COM1 and COM2",
@@ -267,7 +275,17 @@ constexpr Option kOptions[] = {
     {"--printer", "NAME",
      "print on queue NAME, or into the file file:PATH, in place of the default printer"},
     {"--yes", "", "program without asking to turn the radio on first"},
-    {"--force", "", "replace the data file if it exists"},
+    {"--force", "", "replace the data file (or the --roster-out file) if it exists"},
+    {"--roster", "CSVFILE",
+     "program, verify: the units of a fleet, a row a radio with the columns Port,ANI,"
+     "Emergency,Label; each radio takes the data file with its unit's ANI and emergency "
+     "codes (an empty one: the data file's)"},
+    {"--ani-from", "CODE",
+     "program, verify: the first --port's radio gets the ANI code CODE, each next one CODE + "
+     "1 keeping its width (0099, 0100, 0101)"},
+    {"--roster-out", "CSVFILE",
+     "program: write the roster used; read: write the roster of the codes the radios hold "
+     "(--force replaces it)"},
     {"--model", "MODEL", "import: the model of a new data file, ZQ118 (the default) or WM5270"},
     {"--history", "URL",
      "the records of transfers go to the PostgreSQL server postgresql://... (or set "

@@ -118,6 +118,9 @@ std::vector<FleetPort> OpenFleet(const TransferRequest& request, bool alone, std
   for (const std::string& path : paths) {
     FleetPort p;
     p.name = ui::PrintableText(path.empty() ? "(no serial port found)" : path);
+    // A unit of a roster by its label too.
+    const std::size_t unit = ports.size();
+    if (unit < request.units.size()) p.name = ui::PrintableText(UnitName(request.units[unit]));
     if (path.empty()) {
       p.failure = "name one with --port PATH (veldaru ports lists them)";
       if (alone) {
@@ -159,21 +162,23 @@ std::unique_ptr<FleetProgress> ProgressShown(const TransferRequest& request, boo
   return std::make_unique<StatusRows>(err, request.showProgress, ports);
 }
 
-void ProgramOpenedPorts(std::vector<FleetPort>& ports, const ProgrammingData& data,
+void ProgramOpenedPorts(std::vector<FleetPort>& ports, std::span<const ProgrammingData> data,
                         double referenceStep, int passes, FleetProgress& progress,
                         const StopRequest& stop) {
   std::vector<SerialLink> links;
   links.reserve(ports.size());
   std::vector<SerialLink*> fleet;
+  std::vector<const ProgrammingData*> fleetData;
   std::vector<std::size_t> indexOf;  // the port of each link
   for (std::size_t i = 0; i < ports.size(); ++i) {
     if (!ports[i].Opened()) continue;
     links.emplace_back(*ports[i].opened.device, TransferClock());
     fleet.push_back(&links.back());
+    fleetData.push_back(&data[i]);
     indexOf.push_back(i);
   }
   const std::vector<int> results = ProgramFleet(
-      fleet, data, referenceStep, passes,
+      fleet, fleetData, referenceStep, passes,
       [&](std::size_t link, const TransferProgress& p) { progress(indexOf[link], p); }, stop);
   for (std::size_t k = 0; k < results.size(); ++k) ports[indexOf[k]].result = results[k];
   links.clear();

@@ -9,9 +9,11 @@
 #include <memory>
 #include <mutex>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "command_line/roster.h"
 #include "programming/programming_data.h"
 #include "radio_image/frames.h"
 #include "radio_link/radio_transfer.h"
@@ -26,6 +28,11 @@ struct TransferRequest {
   bool force = false;              // read: an existing data file is replaced
   bool showProgress = false;       // the status line or rows are redrawn in place
   SerialPorts found;               // COM1 and COM2 as start-up would find them
+  // A roster's units (--roster, --ani-from), one a port of ports, each radio programmed
+  // with its unit's codes; none: every radio takes the data file's own.
+  std::vector<Unit> units;
+  std::string roster;     // --roster: the file the units came from
+  std::string rosterOut;  // --roster-out: the roster used or read is written there
 };
 
 // One port of a transfer: its device, and how it ended.
@@ -68,9 +75,9 @@ std::unique_ptr<FleetProgress> ProgressShown(const TransferRequest& request, boo
                                              const std::vector<FleetPort>& ports,
                                              std::ostream& err);
 
-// Sends passes passes of the data's image over every opened port at once, each port's
-// result in its result.
-void ProgramOpenedPorts(std::vector<FleetPort>& ports, const ProgrammingData& data,
+// Sends passes passes of each port's data's image (data[i] for ports[i]) over every
+// opened port at once, each port's result in its result.
+void ProgramOpenedPorts(std::vector<FleetPort>& ports, std::span<const ProgrammingData> data,
                         double referenceStep, int passes, FleetProgress& progress,
                         const StopRequest& stop);
 

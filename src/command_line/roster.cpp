@@ -225,7 +225,7 @@ std::string OtherUnitsCode(const std::vector<Unit>& units, std::size_t self,
 }
 
 std::string UnitName(const Unit& unit) {
-  return unit.label.empty() ? unit.port : unit.label + " " + unit.port;
+  return unit.label.empty() ? unit.port : unit.port + " (" + unit.label + ")";
 }
 
 std::string RosterText(const std::vector<Unit>& units) {

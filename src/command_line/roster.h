@@ -76,8 +76,9 @@ UnitCodes SentCodes(const ProgrammingData& data);
 std::string OtherUnitsCode(const std::vector<Unit>& units, std::size_t self,
                            const ProgrammingData& fleet, const UnitCodes& held);
 
-// The unit as the status rows and summary lines name it: its port, after its label when
-// it has one.
+// The unit as the status rows and summary lines name it: its port, then its label when
+// it has one ("/dev/ttyUSB0 (Van 12)"; a row that shows a long name by its end keeps the
+// label).
 std::string UnitName(const Unit& unit);
 
 // The roster as CSV text: the header line, then a row a unit.

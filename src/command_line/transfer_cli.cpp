@@ -5,6 +5,7 @@
 
 #include "command_line/command_support.h"
 #include "command_line/compare_command.h"
+#include "command_line/roster_cli.h"
 #include "files/command_files.h"
 #include "files/data_file.h"
 #include "files/image_backups.h"
@@ -128,6 +129,8 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
                    const StopRequest& stop) {
   const Outcome<CheckedData> checked = LoadCheckedData(request.dataFile);
   if (SayIfRefused(err, request.dataFile, checked)) return 1;
+  const PortsData each = DataOfPorts(*checked, request, err);
+  if (each.refused != 0) return each.refused;
   const ProgrammingData& data = checked->data;
   const bool alone = request.ports.size() <= 1;
   std::vector<FleetPort> ports = OpenFleet(request, alone, err);
@@ -137,9 +140,10 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
                                     request.dataFile, answers, err, stop)) {
     return stop && stop() ? kExitInterrupted : 1;
   }
-  const RadioImage image = EncodeImage(data, checked->referenceStep);
-  for (FleetPort& p : ports) {
+  for (std::size_t i = 0; i < ports.size(); ++i) {
+    FleetPort& p = ports[i];
     if (!p.Opened()) continue;
+    const RadioImage image = EncodeImage(each.data[i], checked->referenceStep);
     p.kept = KeptImageText(KeepTransferImage(image, kImageSent, data.radioModel, data.freqBand));
     if (alone) Say(err, p.kept);
   }
@@ -148,9 +152,9 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
                  (alone ? ports.front().name
                         : std::to_string(opened) + " port" + (opened == 1 ? "" : "s")));
     const std::unique_ptr<FleetProgress> progress = ProgressShown(request, alone, ports, err);
-    ProgramOpenedPorts(ports, data, checked->referenceStep, kProgramPasses, *progress, stop);
+    ProgramOpenedPorts(ports, each.data, checked->referenceStep, kProgramPasses, *progress, stop);
   }
-  return ProgramEnded(ports, alone, err);
+  return RosterWritten(request, each.units, ProgramEnded(ports, alone, err), err);
 }
 
 int ReadCommand(const TransferRequest& request, std::ostream& err, const StopRequest& stop) {
@@ -185,7 +189,8 @@ int VerifyCommand(const TransferRequest& request, std::ostream& out, std::ostrea
                   const StopRequest& stop) {
   const Outcome<CheckedData> checked = LoadCheckedData(request.dataFile);
   if (SayIfRefused(err, request.dataFile, checked)) return 1;
-  const RadioImage expected = EncodeImage(checked->data, checked->referenceStep);
+  const PortsData each = DataOfPorts(*checked, request, err);
+  if (each.refused != 0) return each.refused;
 
   std::vector<FleetPort> ports = OpenFleet(request, false, err);
   std::vector<FramedPass> passes(ports.size());
@@ -206,6 +211,7 @@ int VerifyCommand(const TransferRequest& request, std::ostream& out, std::ostrea
     }
     const DecodedImage held = DecodePass(passes[i]);
     const RadioImage image = ImageOfPass(passes[i]);
+    const RadioImage expected = EncodeImage(each.data[i], checked->referenceStep);
     p.kept = KeptImageText(
         KeepTransferImage(image, kImageReceived, held.data.radioModel, held.data.freqBand));
     if (image == expected) {
@@ -214,6 +220,8 @@ int VerifyCommand(const TransferRequest& request, std::ostream& out, std::ostrea
       continue;
     }
     out << p.name << ": differs from " << file << "; " << p.kept << "\n";
+    const std::string other = OtherUnitsCode(each.units, i, checked->data, SentCodes(held.data));
+    if (!other.empty()) out << "  " << other << "\n";
     WriteDifferences(out, CompareImages(expected, image), "  ");
   }
   return FleetStatus(ports, good);

@@ -27,11 +27,14 @@ struct PortSending {
 
 class Fleet {
  public:
-  Fleet(std::span<SerialLink* const> links, const ProgrammingData& data, double referenceStep,
-        int passes, const PortProgressReport& progress, const StopRequest& stop)
+  Fleet(std::span<SerialLink* const> links, std::span<const ProgrammingData* const> data,
+        double referenceStep, int passes, const PortProgressReport& progress,
+        const StopRequest& stop)
       : passes_(passes), progress_(progress), stop_(stop) {
     ports_.reserve(links.size());
-    for (SerialLink* link : links) ports_.push_back({link, ImageBuilder(data, referenceStep)});
+    for (std::size_t i = 0; i < links.size(); ++i) {
+      ports_.push_back({links[i], ImageBuilder(*data[i], referenceStep)});
+    }
     for (std::size_t i = 0; i < ports_.size(); ++i) StartPass(i);
   }
 
@@ -118,6 +121,14 @@ class Fleet {
 
 std::vector<int> ProgramFleet(std::span<SerialLink* const> links, const ProgrammingData& data,
                               double referenceStep, int passes, const PortProgressReport& progress,
+                              const StopRequest& stop) {
+  const std::vector<const ProgrammingData*> same(links.size(), &data);
+  return ProgramFleet(links, same, referenceStep, passes, progress, stop);
+}
+
+std::vector<int> ProgramFleet(std::span<SerialLink* const> links,
+                              std::span<const ProgrammingData* const> data, double referenceStep,
+                              int passes, const PortProgressReport& progress,
                               const StopRequest& stop) {
   return Fleet(links, data, referenceStep, passes, progress, stop).Run();
 }

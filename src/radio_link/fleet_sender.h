@@ -29,5 +29,11 @@ using PortProgressReport = std::function<void(std::size_t index, const TransferP
 std::vector<int> ProgramFleet(std::span<SerialLink* const> links, const ProgrammingData& data,
                               double referenceStep, int passes, const PortProgressReport& progress,
                               const StopRequest& stop);
+// The same with each link's own data, data[i] for links[i] (the units of a fleet, each
+// with its own codes), all in the one reference step.
+std::vector<int> ProgramFleet(std::span<SerialLink* const> links,
+                              std::span<const ProgrammingData* const> data, double referenceStep,
+                              int passes, const PortProgressReport& progress,
+                              const StopRequest& stop);
 
 }  // namespace veldaru

@@ -62,13 +62,15 @@ TEST(CommandFilesE2e, OptionLikeNamesAfterDashDashAndStandardOutputForDash) {
   EXPECT_EQ(dir.NodeOf("fifo.img"), fifo);
 }
 
-// Read takes one radio: two ports are a bad command line, not the last one silently.
-TEST(CommandFilesE2e, ReadRefusesMoreThanOnePort) {
+// Read of several radios goes into a directory: two ports with a data file's name are a
+// bad command line, not the last one silently.
+TEST(CommandFilesE2e, ReadOfMoreThanOnePortTakesADirectory) {
   TempDirectory dir;
   const Ran ran = Veldaru(dir, "read A.DAT --port /dev/a --port /dev/b 2>&1");
   EXPECT_EQ(ran.status, 2);
   EXPECT_EQ(ran.out.substr(0, ran.out.find('\n')),
-            "veldaru: read: takes one --port (verify reads several radios)");
+            "veldaru: read: A.DAT is no directory (several radios are read into one, a data file "
+            "a port)");
   EXPECT_FALSE(dir.Entries().contains("A.DAT"));
 }
 
