@@ -194,7 +194,13 @@ int ReadFleetCommand(const TransferRequest& request, std::ostream& err, const St
     const UnitCodes codes = SentCodes(decoded.data);
     held.push_back({0, named[i], codes.ani, codes.emergency, ""});
   }
-  return RosterWritten(request, held, FleetStatus(ports, good), err);
+  const int status = FleetStatus(ports, good);
+  // A roster of no unit would be of no use, and would replace one that is.
+  if (held.empty() && !request.rosterOut.empty()) {
+    Say(err, request.rosterOut, "not written: no radio was read");
+    return status;
+  }
+  return RosterWritten(request, held, status, err);
 }
 
 }  // namespace veldaru

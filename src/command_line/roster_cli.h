@@ -47,10 +47,10 @@ bool IsFleetRead(const TransferRequest& request);
 
 // `veldaru read DIR --port A --port B ...`: every radio read at once (each switched on
 // with its Monitor button held), each into its data file in the directory DIR
-// (PortDataFileName), each image kept, and the roster of their codes into
-// request.rosterOut. An existing data file is replaced only when forced; every file is
-// known writable before the radios are waited for. 0 when every radio was read, 1 when
-// any was not, 130 after a stop.
+// (PortDataFileName), each image kept, and the roster of the codes of those read into
+// request.rosterOut (none written when no radio was read). An existing data file is replaced only
+// when forced; every file is known writable before the radios are waited for. 0 when every radio
+// was read, 1 when any was not, 130 after a stop.
 int ReadFleetCommand(const TransferRequest& request, std::ostream& err, const StopRequest& stop);
 
 }  // namespace veldaru
