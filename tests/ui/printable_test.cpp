@@ -32,7 +32,9 @@ TEST(PrintableText, KeepsLengthSoColumnsStay) {
 TEST(PrintableLine, KeepsUtf8CharactersAndReplacesControlsAndStrayBytes) {
   EXPECT_EQ(PrintableLine("Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\xBB"),
             "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\xBB");
-  EXPECT_EQ(PrintableLine("a\x1b[2J\tb\xC2\x9B" "1m\xE9\xC0\xAF\r\n"), "a?[2J?b??1m?????");
+  EXPECT_EQ(PrintableLine("a\x1b[2J\tb\xC2\x9B"
+                          "1m\xE9\xC0\xAF\r\n"),
+            "a?[2J?b??1m?????");
 }
 
 }  // namespace
