@@ -205,21 +205,19 @@ class Importer {
   // otherwise the record is the Location, and G and C where given must agree with it.
   bool PlaceRows() {
     bool everyRowHasPlace = !Has(kLocationColumn) && !options_.renumber;
-    bool anyForm = false;
     for (Entry& entry : entries_) {
       entry.comment = ReadComment(entry.fields[kCommentColumn]);
       if (!entry.comment.problem.empty() && !entry.refused)
         Refuse(entry, kCommentColumn, entry.comment.problem);
       if (entry.comment.form.group == 0) everyRowHasPlace = false;
-      if (!entry.comment.freeText && !TrimBlanks(entry.fields[kCommentColumn]).empty())
-        anyForm = true;
     }
     std::vector<int> sizes = SizesGiven();
     if (sizes.empty()) {
       sizes = everyRowHasPlace && options_.channelsPerGroup == 0 ? SizesFromPlaces()
                                                                  : EqualSizes(everyRowHasPlace);
       if (sizes.empty()) return false;
-      if (anyForm) layoutChosen_ = GroupSizesText(sizes);
+      // An export whose first row was deleted: its groups may not be those it had.
+      if (Has(kCommentColumn)) layoutChosen_ = GroupSizesText(sizes);
     } else if (options_.channelsPerGroup != 0) {
       Say(0, "--channels-per-group is not used: the list's Groups=" + GroupSizesText(sizes) +
                  " gives the groups");

@@ -30,19 +30,6 @@ constexpr char16_t kWindows1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-void AppendUtf8(char32_t code, std::string& out) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 // The text read as Windows-1252, in UTF-8; nothing when it holds a byte no text of it
 // holds (a control character but tab and the line ends, or one of the undefined bytes).
 std::optional<std::string> Windows1252AsUtf8(std::string_view text) {
@@ -53,7 +40,7 @@ std::optional<std::string> Windows1252AsUtf8(std::string_view text) {
     if (byte >= 0x80 && byte < 0xA0) code = kWindows1252High[byte - 0x80];
     if (code == 0 || (byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n'))
       return std::nullopt;
-    AppendUtf8(code, out);
+    ui::EncodeUtf8(code, out);
   }
   return out;
 }

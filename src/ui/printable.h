@@ -20,6 +20,9 @@ std::string PrintableText(std::string_view text);
 // surrogates and code points above 10FFFF included).
 std::size_t Utf8SequenceAt(std::string_view text, std::size_t i);
 
+// The UTF-8 bytes of the character c, appended to out.
+void EncodeUtf8(char32_t c, std::string& out);
+
 // The text for a line of standard error: the printable ASCII characters and the UTF-8
 // characters from A0h up kept as they are, every other byte (controls, bytes of no
 // UTF-8 character) replaced by "?".

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "channel_lists/csv_table.h"
 #include "channel_lists/random_data.h"
 #include "support/fixtures.h"
 
@@ -44,6 +45,24 @@ std::string PlainList(int n, long long firstKhz = 451000) {
   return text;
 }
 
+// The list as version 1.9 wrote it: every Comment begins with the row's group and
+// channel in the group ("G2 C5").
+std::string In19Form(const std::string& list, const GroupLayout& layout) {
+  const CsvTable table = ReadCsvTable(list);
+  std::string text = CsvLine(table.rows.front().fields);
+  for (std::size_t r = 1; r < table.rows.size(); ++r) {
+    std::vector<std::string> fields = table.rows[r].fields;
+    int channel = std::stoi(fields[kLocationColumn]);
+    int group = 1;
+    while (channel > layout.channelsInGroup[group]) channel -= layout.channelsInGroup[group++];
+    std::string& comment = fields[kCommentColumn];
+    comment = "G" + std::to_string(group) + " C" + std::to_string(channel) +
+              (comment.empty() ? "" : " ") + comment;
+    text += CsvLine(fields);
+  }
+  return text;
+}
+
 TEST(ChannelListRoundTrip, IntoTheSameDataFileTheExportGivesTheSameData) {
   RandomData random(19);
   std::set<std::pair<int, int>> toneTypes;
@@ -61,6 +80,11 @@ TEST(ChannelListRoundTrip, IntoTheSameDataFileTheExportGivesTheSameData) {
     EXPECT_TRUE(back.lines.empty()) << Lines(back);
     ASSERT_EQ(Describe(back.data), Describe(data)) << list;
     EXPECT_TRUE(back.data == data);
+    const std::string list19 = In19Form(list, data.layout);
+    const ListImport back19 = ImportChannelList(list19, data, {});
+    ASSERT_FALSE(back19.refused) << Lines(back19) << list19;
+    EXPECT_TRUE(back19.lines.empty()) << Lines(back19);
+    EXPECT_TRUE(back19.data == data) << list19;
   }
   EXPECT_EQ(toneTypes.size(), 16u);
   EXPECT_EQ(modelsAndBands.size(), 4u);
@@ -206,6 +230,11 @@ TEST(ChannelListImport, EachRowGoesIntoTheRecordOfItsLocationAndWhatIsNotKeptIsS
        {.bandFromList = true},
        "groups 30 1=451.000 30=451.025",
        "has no Groups= in its Comments: the groups are 30\n"},
+      {"an export without the first row, which alone gave Groups=",
+       "Location,Frequency,Comment\n13,451.000,\n14,451.025,\n",
+       {.bandFromList = true},
+       "groups 14 13=451.000 14=451.025",
+       "has no Groups= in its Comments: the groups are 14\n"},
       {"groups of --channels-per-group",
        "Location,Frequency,Comment\n1,451.000,Priority=2\n30,451.025,\n",
        {.bandFromList = true, .channelsPerGroup = 20},
@@ -247,8 +276,9 @@ TEST(ChannelListImport, EachRowGoesIntoTheRecordOfItsLocationAndWhatIsNotKeptIsS
        "Location,Frequency,Comment\n1,451.000,Caf\xE9\n",
        {.bandFromList = true},
        "groups 12 1=451.000",
-       "is not UTF-8: read as Windows-1252\nrow 2: the Comment is no settings form: " + settings +
-           "\n"},
+       "is not UTF-8: read as Windows-1252\nhas no Groups= in its Comments: the groups are "
+       "12\nrow 2: the Comment is no settings form: " +
+           settings + "\n"},
       {"a name's characters as they are",
        "Location,Name,Frequency\n1,\xC9t\xE9,451.000\n",
        {.bandFromList = true},

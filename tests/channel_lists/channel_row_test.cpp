@@ -134,7 +134,11 @@ TEST(ChannelRow, HandWrittenRowsGiveTheirChannels) {
   for (const Case& c : cases) {
     const ListImport imported = ImportChannelList(c.list, NewData(), {.bandFromList = true});
     ASSERT_FALSE(imported.refused) << c.what << ": " << Lines(imported);
-    EXPECT_EQ(Lines(imported), c.notes) << c.what;
+    const bool comments = c.list.find("Comment") != std::string::npos;
+    EXPECT_EQ(Lines(imported),
+              (comments ? "has no Groups= in its Comments: the groups are 12\n" : "") +
+                  std::string(c.notes))
+        << c.what;
     EXPECT_EQ(imported.data.channel[1], RecordOf(c.channel)) << c.what;
   }
 }
