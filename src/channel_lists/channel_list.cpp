@@ -431,10 +431,9 @@ class Importer {
   }
 
   // "; the data file's emergency channel, priorities and TX timers are dropped": the
-  // settings of the channels in use in an existing data file that a list without
-  // Comments cannot keep.
+  // settings of the channels in use in the data set the list goes into (an existing data
+  // file's) that a list without Comments cannot keep.
   std::string DroppedFromBase() const {
-    if (options_.bandFromList) return "";
     std::vector<std::string> kept;
     if (base_.emergencyChannel != 0) kept.push_back("emergency channel");
     const std::pair<Int16 ChannelRecord::*, const char*> settings[] = {
@@ -454,7 +453,7 @@ class Importer {
     std::string text = "; the data file's ";
     for (std::size_t i = 0; i < kept.size(); ++i)
       text += (i == 0 ? "" : i + 1 == kept.size() ? " and " : ", ") + kept[i];
-    return text + (kept.size() == 1 && kept[0] != "ANI" ? " is" : " are") + " dropped";
+    return text + (kept.size() == 1 && !kept[0].ends_with('s') ? " is" : " are") + " dropped";
   }
 
   const ProgrammingData& base_;
