@@ -41,15 +41,15 @@ ProgrammingData FullList() {
 
 void BM_ExportChannelList(benchmark::State& state) {
   const ProgrammingData data = FullList();
-  for (auto _ : state) benchmark::DoNotOptimize(ChannelListText(data));
+  for (auto _ : state) benchmark::DoNotOptimize(*ChannelListText(data));
 }
 BENCHMARK(BM_ExportChannelList)->Unit(benchmark::kMicrosecond);
 
 void BM_ImportChannelList(benchmark::State& state) {
   const ProgrammingData data = FullList();
-  const std::string list = ChannelListText(data);
+  const std::string list = *ChannelListText(data);
   for (auto _ : state) {
-    const ListImport imported = ImportChannelList(list, data, false, 0);
+    const ListImport imported = ImportChannelList(list, data, {});
     if (imported.refused || !(imported.data == data)) {
       state.SkipWithError(imported.lines.empty() ? "the list did not read back"
                                                  : imported.lines.front().c_str());

@@ -52,6 +52,9 @@ using ListRow = std::array<std::string, kListColumnCount>;
 ListRow RowOfChannel(const ProgrammingData& data, int group, int channel, double referenceStep,
                      bool withGroups);
 
+// The reference step in kHz as TStep gives it ("6.25"), "" for none (0).
+std::string StepText(double referenceStep);
+
 // A frequency text in MHz ("451.125", "451.125000") as a whole number of Hz; nothing
 // when it is no such number or finer than 1 Hz.
 std::optional<long long> FrequencyHz(std::string_view text);

@@ -105,6 +105,18 @@ std::string ReadWord(std::string_view word, CommentForm& form) {
   return Quoted(word) + " is no word of the Comment form";
 }
 
+// Whether word is one of the form's words, with a value of its own or not: the Comment
+// is then the form, and a word it does not know is refused.
+bool BeginsTheForm(std::string_view word) {
+  for (const SettingWord& known : kSettingWords) {
+    if (IsWord(word, known.word)) return true;
+  }
+  for (const std::string_view key : {"Groups", "LockOut", "Priority", "Emergency"}) {
+    if (ValueOf(word, key)) return true;
+  }
+  return IsWord(word, "EmergencyChannel");
+}
+
 // The group and channel of the form: the refusal of one out of range, the channel's
 // first, or "".
 std::string PlaceProblem(const CommentForm& form) {
@@ -127,18 +139,20 @@ std::string GroupSizesText(const std::vector<int>& sizes) {
 }
 
 std::string CommentText(const CommentForm& form) {
-  std::string text = "G" + std::to_string(form.group) + " C" + std::to_string(form.channel);
-  if (!form.groupSizes.empty()) text += " Groups=" + GroupSizesText(form.groupSizes);
+  std::string text;
+  const auto add = [&text](const std::string& word) { text += (text.empty() ? "" : " ") + word; };
+  if (form.group != 0) add("G" + std::to_string(form.group) + " C" + std::to_string(form.channel));
+  if (!form.groupSizes.empty()) add("Groups=" + GroupSizesText(form.groupSizes));
   // A lock-out beyond the last of its list is written as the last, ToneBusy.
   CommentForm written = form;
   written.lockOut = std::min(form.lockOut, kToneBusyLockOut);
   for (const SettingWord& known : kSettingWords) {
-    if (written.*known.setting == known.value) text += " " + std::string(known.word);
+    if (written.*known.setting == known.value) add(std::string(known.word));
   }
   if (form.aniEmergency == kEmergency) {
-    text += " Emergency=" + form.emergencyCode;
+    add("Emergency=" + form.emergencyCode);
   } else if (form.emergencyChannel) {
-    text += " EmergencyChannel";
+    add("EmergencyChannel");
   }
   return text;
 }
@@ -147,12 +161,23 @@ CommentRead ReadComment(std::string_view comment) {
   CommentRead read;
   CommentForm& form = read.form;
   std::size_t at = 0;
-  const auto group = NumberAfter(NextWord(comment, at), 'G');
-  const auto channel = NumberAfter(NextWord(comment, at), 'C');
-  if (!group || !channel) return read;
-  form.group = *group;
-  form.channel = *channel;
-  read.problem = PlaceProblem(form);
+  const std::string_view first = NextWord(comment, at);
+  if (first.empty()) return read;
+  if (const auto group = NumberAfter(first, 'G')) {
+    const auto channel = NumberAfter(NextWord(comment, at), 'C');
+    if (!channel) {
+      read.freeText = true;
+      return read;
+    }
+    form.group = *group;
+    form.channel = *channel;
+    read.problem = PlaceProblem(form);
+  } else if (!BeginsTheForm(first)) {
+    read.freeText = true;
+    return read;
+  } else {
+    at = 0;
+  }
   while (read.problem.empty()) {
     const std::string_view word = NextWord(comment, at);
     if (word.empty()) break;

@@ -14,16 +14,18 @@ namespace veldaru {
 constexpr int kFewestInGroup = 12;
 constexpr int kMostInGroup = 99;
 
-// The settings of a channel that the Comment carries, and its place in the groups.
-// Written as blank-separated words in this order, each only when it is not the default:
-//   G2 C5 Groups=12/12/24 LockOut=Busy|ToneBusy Priority=1|2 TXTimer TXInhibit ANI
+// The settings of a channel that the Comment carries. Written as blank-separated words
+// in this order, each only when it is not the default (an empty Comment is the form of
+// a channel with every setting at its default):
+//   Groups=12/12/24 LockOut=Busy|ToneBusy Priority=1|2 TXTimer TXInhibit ANI
 //   EmergencyChannel Emergency=CODE
-// G and C (group, channel in the group) always; Groups (the channel count of each
-// group in use) on the first row of an export only; Emergency=CODE is the emergency
-// channel with ANI/emergency EMERGENCY, and its code runs to the end of the Comment (it
-// may hold blanks). EmergencyChannel is the emergency channel without it.
+// Groups (the channel count of each group in use) on the first row of an export only;
+// Emergency=CODE is the emergency channel with ANI/emergency EMERGENCY, and its code runs
+// to the end of the Comment (it may hold blanks). EmergencyChannel is the emergency
+// channel without it. Lists written by version 1.9 begin every Comment with the group
+// and the channel in the group, "G2 C5"; they are read, and written when group is not 0.
 struct CommentForm {
-  int group = 0;  // 0: the Comment is free text, not this form
+  int group = 0;  // 0: not given
   int channel = 0;
   std::vector<int> groupSizes;  // from Groups=, empty when not given
   Int16 lockOut = kOff;
@@ -41,8 +43,9 @@ std::string CommentText(const CommentForm& form);
 std::string GroupSizesText(const std::vector<int>& sizes);
 
 struct CommentRead {
-  CommentForm form;     // group 0 when the Comment does not begin with G and C
-  std::string problem;  // a Comment of the form with a word it does not know
+  CommentForm form;       // every setting at its default when the Comment is free text
+  bool freeText = false;  // the Comment is not the form: its first word is none of it
+  std::string problem;    // a Comment of the form with a word it does not know
 };
 
 CommentRead ReadComment(std::string_view comment);

@@ -3,57 +3,82 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <optional>
+
+#include "ui/printable.h"
 
 namespace veldaru {
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// The length of the UTF-8 sequence at text[i], 0 when none starts there (overlong forms,
-// surrogates and code points above 10FFFF included).
-std::size_t Utf8SequenceAt(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char first = byte(i);
-  if (first < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (first >= 0xC2 && first <= 0xDF) {
-    length = 2;
-  } else if (first >= 0xE0 && first <= 0xEF) {
-    length = 3;
-    if (first == 0xE0) low = 0xA0;
-    if (first == 0xED) high = 0x9F;
-  } else if (first >= 0xF0 && first <= 0xF4) {
-    length = 4;
-    if (first == 0xF0) low = 0x90;
-    if (first == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-  for (std::size_t k = 2; k < length; ++k) {
-    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-  }
-  return length;
-}
+constexpr char kNoText[] = "is not a text file (UTF-8 or Windows-1252)";
 
 bool IsUtf8Text(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
-    if (text[i] == '\0') return false;
-    const std::size_t length = Utf8SequenceAt(text, i);
+    const std::size_t length = ui::Utf8SequenceAt(text, i);
     if (length == 0) return false;
     i += length;
   }
   return true;
 }
 
+// The characters of Windows-1252's bytes 80h to 9Fh; 0 for the five it leaves undefined.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+// The text read as Windows-1252, in UTF-8; nothing when it holds a byte no text of it
+// holds (a control character but tab and the line ends, or one of the undefined bytes).
+std::optional<std::string> Windows1252AsUtf8(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    char32_t code = byte;
+    if (byte >= 0x80 && byte < 0xA0) code = kWindows1252High[byte - 0x80];
+    if (code == 0 || (byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n'))
+      return std::nullopt;
+    ui::EncodeUtf8(code, out);
+  }
+  return out;
+}
+
+// The row number, as a spreadsheet counts rows, of each record that the CSV reader
+// gives: a line end outside quotes ends a row, a blank line is a row of its own (which
+// the reader does not give), and a quoted field may span lines within its row.
+std::vector<int> RowsOfRecords(std::string_view text) {
+  std::vector<int> rows;
+  int row = 1;
+  bool quoted = false;
+  bool atStart = true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (atStart && c != '\r' && c != '\n') rows.push_back(row);
+    atStart = false;
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted &&
+               (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))) {
+      ++row;
+      atStart = true;
+    }
+  }
+  return rows;
+}
+
 struct Reading {
   CsvTable table;
   CsvRow current;
-  int rowsSeen = 0;
+  std::vector<int> rowOfRecord;
+  int recordsSeen = 0;
+
+  // The row the next record begins on.
+  int NextRow() const {
+    const auto seen = static_cast<std::size_t>(recordsSeen);
+    return seen < rowOfRecord.size() ? rowOfRecord[seen] : recordsSeen + 1;
+  }
 };
 
 void TakeField(void* bytes, std::size_t size, void* reading) {
@@ -63,7 +88,8 @@ void TakeField(void* bytes, std::size_t size, void* reading) {
 
 void EndRow(int, void* reading) {
   auto& r = *static_cast<Reading*>(reading);
-  r.current.row = ++r.rowsSeen;
+  r.current.row = r.NextRow();
+  ++r.recordsSeen;
   const bool empty = std::all_of(r.current.fields.begin(), r.current.fields.end(),
                                  [](const std::string& f) { return f.empty(); });
   if (!empty) r.table.rows.push_back(std::move(r.current));
@@ -84,10 +110,21 @@ CsvTable ReadCsvTable(std::string_view text) {
     reading.table.problem = "is empty";
     return reading.table;
   }
-  if (!IsUtf8Text(text)) {
-    reading.table.problem = "is not a text file (UTF-8)";
+  std::optional<std::string> converted;
+  if (text.find('\0') != std::string_view::npos) {
+    reading.table.problem = kNoText;
     return reading.table;
   }
+  if (!IsUtf8Text(text)) {
+    converted = Windows1252AsUtf8(text);
+    if (!converted) {
+      reading.table.problem = kNoText;
+      return reading.table;
+    }
+    text = *converted;
+    reading.table.note = "is not UTF-8: read as Windows-1252";
+  }
+  reading.rowOfRecord = RowsOfRecords(text);
   csv_parser parser;
   if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
     reading.table.problem = "cannot be read: out of memory";
@@ -102,7 +139,7 @@ CsvTable ReadCsvTable(std::string_view text) {
     reading.table.rows.clear();
     reading.table.problem =
         error == CSV_EPARSE
-            ? "row " + std::to_string(reading.rowsSeen + 1) +
+            ? "row " + std::to_string(reading.NextRow()) +
                   ": a quote out of place (a quoted field is not closed, or text follows it)"
             : std::string("cannot be read: ") + csv_strerror(error);
   } else if (reading.table.rows.empty()) {

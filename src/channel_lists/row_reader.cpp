@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "channel_lists/channel_row.h"
 #include "channel_lists/list_models.h"
@@ -6,6 +9,7 @@
 #include "platform/files.h"
 #include "programming/alert.h"
 #include "programming/frequency.h"
+#include "ui/printable.h"
 
 namespace veldaru {
 
@@ -76,8 +80,10 @@ std::string ReadSide(std::string_view kind, const ListRow& row, ListColumn toneC
 // Whether Tone asks for a DCS code on either side; DtcsPolarity counts only then.
 bool UsesDcs(const ListRow& row) {
   const std::string_view tone = Trimmed(row[kToneColumn]);
-  return tone == kDcsWord || (tone == "Cross" && Trimmed(row[kCrossModeColumn]).find(kDcsWord) !=
-                                                     std::string_view::npos);
+  std::string cross(Trimmed(row[kCrossModeColumn]));
+  for (char& c : cross) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return IsWord(tone, kDcsWord) ||
+         (IsWord(tone, "Cross") && cross.find(kDcsWord) != std::string::npos);
 }
 
 // DtcsPolarity in upper case, "NN" when empty: the letters of transmit and receive.
@@ -110,20 +116,27 @@ constexpr ToneWord kToneWords[] = {
     {kDcsWord, {kDcsWord, kDcsWord, kRToneFreqColumn, kCToneFreqColumn, kDtcsCodeColumn}},
 };
 
-bool IsToneKind(std::string_view kind) {
-  return kind.empty() || kind == kCtcssWord || kind == kDcsWord;
+// One side of CrossMode in any letter case as its kind: kCtcssWord, kDcsWord or "";
+// nothing for another word.
+std::optional<std::string_view> ToneKindNamed(std::string_view side) {
+  for (const std::string_view kind : {std::string_view(), kCtcssWord, kDcsWord}) {
+    if (IsWord(side, kind)) return kind;
+  }
+  return std::nullopt;
 }
 
 // CrossMode "Tone->DTCS": the kinds of transmit and receive; the refusal or "".
 std::string ReadCrossMode(const ListRow& row, ToneKinds& kinds) {
   const std::string_view cross = Trimmed(row[kCrossModeColumn]);
   const auto arrow = cross.find("->");
-  if (arrow != std::string_view::npos) {
-    kinds.tx = cross.substr(0, arrow);
-    kinds.rx = cross.substr(arrow + 2);
+  const auto tx = ToneKindNamed(cross.substr(0, arrow));
+  const auto rx =
+      arrow == std::string_view::npos ? std::nullopt : ToneKindNamed(cross.substr(arrow + 2));
+  if (tx && rx) {
+    kinds.tx = *tx;
+    kinds.rx = *rx;
   }
-  if (arrow == std::string_view::npos || !IsToneKind(kinds.tx) || !IsToneKind(kinds.rx) ||
-      (kinds.tx.empty() && kinds.rx.empty()))
+  if (!tx || !rx || (kinds.tx.empty() && kinds.rx.empty()))
     return Refusal(kCrossModeColumn, Quoted(row[kCrossModeColumn]) +
                                          " is none of Tone->Tone, Tone->DTCS, DTCS->Tone, ->Tone, "
                                          "->DTCS, DTCS->, DTCS->DTCS, Tone->");
@@ -133,9 +146,9 @@ std::string ReadCrossMode(const ListRow& row, ToneKinds& kinds) {
 // The kinds the Tone column asks for; the refusal or "".
 std::string ReadToneKinds(const ListRow& row, ToneKinds& kinds) {
   const std::string_view tone = Trimmed(row[kToneColumn]);
-  if (tone == "Cross") return ReadCrossMode(row, kinds);
+  if (IsWord(tone, "Cross")) return ReadCrossMode(row, kinds);
   for (const ToneWord& word : kToneWords) {
-    if (tone == word.word) {
+    if (IsWord(tone, word.word)) {
       kinds = word.kinds;
       return {};
     }
@@ -199,16 +212,17 @@ std::string ReadTxFrequency(const ListRow& row, long long rx, long long& tx) {
   const std::string_view duplex = Trimmed(row[kDuplexColumn]);
   tx = rx;
   if (duplex.empty()) return {};
-  if (duplex == "off") {
+  if (IsWord(duplex, "off")) {
     tx = 0;
     return {};
   }
-  if (duplex != "+" && duplex != "-" && duplex != "split")
+  const bool split = IsWord(duplex, "split");
+  if (duplex != "+" && duplex != "-" && !split)
     return Refusal(kDuplexColumn,
                    Quoted(row[kDuplexColumn]) + " is none of \"\", +, -, split, off");
   const std::string& offsetText = row[kOffsetColumn];
   const auto offset = FrequencyHz(offsetText);
-  if (!offset || (duplex == "split" && *offset == 0))
+  if (!offset || (split && *offset == 0))
     return Refusal(kOffsetColumn, Quoted(offsetText) + " is no frequency in MHz");
   tx = duplex == "+" ? rx + *offset : duplex == "-" ? rx - *offset : *offset;
   if (tx <= 0) return Refusal(kOffsetColumn, offsetText + " puts the TX frequency below 0 MHz");
@@ -244,26 +258,34 @@ std::string ReadToneColumns(const ListRow& row, bool transmits, WorkingChannel& 
 
 std::string ModeProblem(const ListRow& row) {
   const std::string_view mode = Trimmed(row[kModeColumn]);
-  if (mode.empty() || mode == "FM" || mode == "NFM") return {};
+  if (mode.empty() || IsWord(mode, "FM") || IsWord(mode, "NFM")) return {};
   return Refusal(kModeColumn, Quoted(row[kModeColumn]) + " is neither FM nor NFM");
 }
 
 // Name in capitals, cut to the alphabet's length with a note.
 std::string ReadName(const ListRow& row, WorkingChannel& w, std::vector<std::string>& notes) {
-  std::string name = TrailingBlanksRemoved(row[kNameColumn]);
+  std::string name(Trimmed(row[kNameColumn]));
   for (char& c : name) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
+  // Cut after the alphabet's length in characters, a UTF-8 character being one.
   constexpr std::size_t kNameLength = AlphabetText::size() - 1;
-  if (name.size() > kNameLength) {
-    const std::string kept = TrailingBlanksRemoved(name.substr(0, kNameLength));
-    notes.push_back("name " + row[kNameColumn] + " kept as " + kept);
+  std::size_t end = 0;
+  for (std::size_t n = 0; n < kNameLength && end < name.size(); ++n)
+    end += std::max<std::size_t>(1, ui::Utf8SequenceAt(name, end));
+  if (end < name.size()) {
+    const std::string kept = TrailingBlanksRemoved(name.substr(0, end));
+    notes.push_back("name " + std::string(Trimmed(row[kNameColumn])) + " kept as " + kept);
     name = kept;
   }
-  if (const int bad = AlphabetHasBadChar(name); bad != 0)
-    return Refusal(kNameColumn, Quoted(row[kNameColumn]) + " holds " +
-                                    Quoted(name.substr(bad - 1, 1)) +
-                                    ", which the alphabet refuses (0-9, A-Z, *, #)");
+  if (const int bad = AlphabetHasBadChar(name); bad != 0) {
+    const std::size_t at = static_cast<std::size_t>(bad - 1);
+    return Refusal(
+        kNameColumn,
+        Quoted(row[kNameColumn]) + " holds " +
+            Quoted(name.substr(at, std::max<std::size_t>(1, ui::Utf8SequenceAt(name, at)))) +
+            ", which the alphabet refuses (0-9, A-Z, *, #)");
+  }
   w.alphabet = name.empty() ? " " : name;
   return {};
 }

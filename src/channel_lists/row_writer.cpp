@@ -67,20 +67,10 @@ void WriteTones(const ChannelRecord& r, ListRow& row) {
   }
 }
 
-// The reference step in kHz ("6.25"), "" for none.
-std::string StepText(double referenceStep) {
-  char step[16] = "";
-  if (referenceStep > 0) std::snprintf(step, sizeof step, "%.2f", referenceStep);
-  return step;
-}
-
-// The Comment form of channel of group, which is record.
-CommentForm FormOfChannel(const ProgrammingData& data, int group, int channel, int record,
-                          bool withGroups) {
+// The Comment form of record, a channel of group.
+CommentForm FormOfChannel(const ProgrammingData& data, int group, int record, bool withGroups) {
   const ChannelRecord& r = data.channel[record];
   CommentForm form;
-  form.group = group;
-  form.channel = channel;
   if (withGroups) {
     for (int g = 1; g <= data.layout.groupCount && g <= kGroupMax; ++g)
       form.groupSizes.push_back(data.layout.channelsInGroup[g]);
@@ -99,6 +89,12 @@ CommentForm FormOfChannel(const ProgrammingData& data, int group, int channel, i
 
 }  // namespace
 
+std::string StepText(double referenceStep) {
+  char step[16] = "";
+  if (referenceStep > 0) std::snprintf(step, sizeof step, "%.2f", referenceStep);
+  return step;
+}
+
 ListRow RowOfChannel(const ProgrammingData& data, int group, int channel, double referenceStep,
                      bool withGroups) {
   const int record = RecordOf(data.layout, group, channel);
@@ -111,7 +107,7 @@ ListRow RowOfChannel(const ProgrammingData& data, int group, int channel, double
   row[kModeColumn] = "FM";
   row[kTStepColumn] = StepText(referenceStep);
   row[kPowerColumn] = PowerText(data.radioModel, r.lowPower);
-  row[kCommentColumn] = CommentText(FormOfChannel(data, group, channel, record, withGroups));
+  row[kCommentColumn] = CommentText(FormOfChannel(data, group, record, withGroups));
   return row;
 }
 

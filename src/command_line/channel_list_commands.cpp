@@ -1,5 +1,8 @@
 #include "command_line/channel_list_commands.h"
 
+#include <filesystem>
+#include <fstream>
+#include <istream>
 #include <optional>
 
 #include "channel_lists/channel_list.h"
@@ -16,6 +19,47 @@ namespace {
 
 // Far beyond a list of 200 channels.
 constexpr std::size_t kChannelListBytesMax = 1 << 20;
+
+// At most maxBytes of in, refused with kFileTooLarge beyond.
+FileContents ReadStream(std::istream& in, std::size_t maxBytes) {
+  FileContents contents;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    contents.bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (contents.bytes.size() > maxBytes) {
+      contents.result = {kFileTooLarge, EFBIG};
+      return contents;
+    }
+  }
+  if (in.bad()) contents.result = {kFileFailed, EIO};
+  return contents;
+}
+
+// The channel list named path: standard input for "-", a pipe or a device as it
+// comes, a regular file as the other commands read one.
+FileContents ReadChannelList(const std::string& path, std::istream& in) {
+  if (path == kStandardOutputName) return ReadStream(in, kChannelListBytesMax);
+  std::error_code error;
+  const auto type = std::filesystem::status(path, error).type();
+  if (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::character) {
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) return {{kFileFailed, errno}, ""};
+    return ReadStream(stream, kChannelListBytesMax);
+  }
+  return ReadWholeFile(path, kChannelListBytesMax);
+}
+
+// Whether the data file may be written: not something other than a regular file, not
+// an existing one without force. False after saying why not.
+bool DataFileMayBeWrittenOrSay(const std::string& path, bool exists, bool force,
+                               std::ostream& err) {
+  std::error_code error;
+  if (exists && !std::filesystem::is_regular_file(path, error)) {
+    Say(err, path, NotWrittenReason({kFileNotRegular, 0}));
+    return false;
+  }
+  return !SayIfRefused(err, path, MayReplace(path, force));
+}
 
 int BadOption(std::ostream& err, const std::string& what) {
   return BadCommandLine(err, "import: " + what);
@@ -37,10 +81,13 @@ int ExportCommand(const std::string& dataFile, const std::string& csvFile, bool 
   if (SayIfRefused(err, dataFile, data)) return 1;
   const std::string target = csvFile.empty() ? kStandardOutputName : csvFile;
   if (SayIfRefused(err, target, MayReplace(target, force))) return 1;
-  return PutOutput(target, ChannelListText(*data), out, err);
+  const Outcome<std::string> list = ChannelListText(*data);
+  if (SayIfRefused(err, dataFile, list)) return 1;
+  return PutOutput(target, *list, out, err);
 }
 
-int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream& err) {
+int ImportCommand(const ImportRequest& request, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
   const std::optional<Int16> model =
       request.model.empty() ? std::optional<Int16>(kZq118) : ListModelNamed(request.model);
   if (!model) return BadOption(err, "--model takes ZQ118 or WM5270");
@@ -52,10 +99,7 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
   }
 
   const bool exists = PathExists(request.dataFile);
-  if (exists && !request.force) {
-    Say(err, request.dataFile, "exists already (--force replaces it)");
-    return 1;
-  }
+  if (!DataFileMayBeWrittenOrSay(request.dataFile, exists, request.force, err)) return 1;
   ProgrammingData base;
   if (exists) {
     const Outcome<ProgrammingData> loaded = LoadedData(request.dataFile);
@@ -73,14 +117,19 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     base.radioModel = *model;
   }
 
-  const FileContents list = ReadWholeFile(request.csvFile, kChannelListBytesMax);
+  const FileContents list = ReadChannelList(request.csvFile, in);
   if (!list.result.ok()) {
     Say(err, request.csvFile,
-        list.result.kind == kFileTooLarge ? "is too large for a channel list"
-                                          : "cannot be read: " + FileProblem(list.result));
+        list.result.kind == kFileTooLarge
+            ? "is larger than " + std::to_string(kChannelListBytesMax) +
+                  " bytes (1 MiB), too large for a channel list"
+            : "cannot be read: " + FileProblem(list.result));
     return 1;
   }
-  const ListImport imported = ImportChannelList(list.bytes, base, !exists, channelsPerGroup);
+  const ListImport imported = ImportChannelList(list.bytes, base,
+                                                {.bandFromList = !exists,
+                                                 .channelsPerGroup = channelsPerGroup,
+                                                 .renumber = request.renumber});
   for (const std::string& line : imported.lines) Say(err, request.csvFile, line);
   if (imported.refused) return 1;
 

@@ -2,6 +2,7 @@
 // list and a channel list into a data file.
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 
@@ -18,12 +19,15 @@ struct ImportRequest {
   std::string model;             // --model as given; "" for the default
   std::string channelsPerGroup;  // --channels-per-group as given; "" when not
   bool force = false;            // an existing data file is replaced
+  bool renumber = false;         // --renumber: the rows take records 1, 2, 3 ... in order
 };
 
 // An existing data file keeps its model, band and common data; a new one starts from
-// the defaults with the model asked for and the band of the list. The notes and the
-// refusals of the rows go to err, the data check's verdict on the file written as
-// `veldaru check` gives it. 0 written, 1 refused (nothing written), 2 a bad option value.
-int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream& err);
+// the defaults with the model asked for and the band of the list. The list is read from
+// in when csvFile is "-". The notes and the refusals of the rows go to err, the data
+// check's verdict on the file written as `veldaru check` gives it. 0 written, 1 refused
+// (nothing written), 2 a bad option value.
+int ImportCommand(const ImportRequest& request, std::istream& in, std::ostream& out,
+                  std::ostream& err);
 
 }  // namespace veldaru

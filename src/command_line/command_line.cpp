@@ -1,5 +1,6 @@
 #include "command_line/command_line.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace veldaru {
@@ -55,6 +56,10 @@ CommandLine ReadForm(const Command& command, std::span<const Option> options,
     if (!optionsEnded && a == "--") {
       optionsEnded = true;
       continue;
+    }
+    if (!optionsEnded && !run && (a == "--help" || a == "-h")) {
+      line.helpAsked = true;
+      return line;
     }
     if (optionsEnded || !a.starts_with("--")) {
       if (run) return Bad(at + "unknown option " + a);
@@ -116,6 +121,13 @@ std::string HelpEntry(const std::string& head, std::string_view what) {
     entry.resize(kHelpColumn, ' ');
   }
   return entry + Wrapped(what, kHelpColumn, kHelpColumn) + "\n";
+}
+
+// An option's line of --help: its name, its value and what it does.
+std::string OptionEntry(const Option& option) {
+  std::string head = "  " + std::string(option.name);
+  if (!option.value.empty()) head += " " + std::string(option.value);
+  return HelpEntry(head, option.help);
 }
 
 // The usage line of a command: its name, files and options in the order it lists them,
@@ -191,9 +203,7 @@ std::string UsageText(std::span<const Command> commands, std::span<const Option>
   }
   text += "\nOptions:\n";
   for (const Option& option : options) {
-    std::string head = "  " + std::string(option.name);
-    if (!option.value.empty()) head += " " + std::string(option.value);
-    text += HelpEntry(head, option.help);
+    text += OptionEntry(option);
   }
   return text + "\n" + std::string(trailer);
 }
@@ -202,6 +212,21 @@ std::string PortDeviceNamed(const std::string& onCommandLine, const char* enviro
   if (!onCommandLine.empty()) return onCommandLine;
   const char* value = std::getenv(environmentVariable);
   return value != nullptr ? value : "";
+}
+
+std::string CommandUsageText(const Command& command, std::span<const Option> options) {
+  std::string sentence(command.summary);
+  if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(sentence[0]));
+  std::string text =
+      "Usage: " + Synopsis(command, options) + "\n\n" + Wrapped(sentence, 0, 0) + ".\n";
+  bool first = true;
+  for (const Option& option : options) {
+    if (!Lists(command.options, option.name)) continue;
+    if (first) text += "\nOptions:\n";
+    first = false;
+    text += OptionEntry(option);
+  }
+  return text;
 }
 
 }  // namespace veldaru

@@ -39,6 +39,7 @@ struct CommandLine {
   std::vector<std::string> files;
   std::vector<std::pair<std::string, std::string>> options;  // name and value, as given
   std::string error;
+  bool helpAsked = false;  // COMMAND --help or -h: its usage is asked for, nothing else read
 
   bool Has(std::string_view option) const;
   // The value of the last time option was given; "" when it was not.
@@ -51,8 +52,9 @@ struct CommandLine {
 
 // Reads args (without the program's name) against the commands and options. The first
 // argument names the command; arguments that begin with "--" are options up to a "--"
-// alone, after which everything is a file. Without arguments, or when the first is an
-// option, it is the program run (the command named "").
+// alone, after which everything is a file; --help or -h after a command's name asks for
+// its usage. Without arguments, or when the first is an option, it is the program run
+// (the command named "").
 CommandLine ParseCommandLine(const std::vector<std::string>& args,
                              std::span<const Command> commands, std::span<const Option> options);
 
@@ -60,6 +62,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
 // trailer.
 std::string UsageText(std::span<const Command> commands, std::span<const Option> options,
                       std::string_view trailer);
+
+// COMMAND --help: its usage line, what it does, then the options it takes.
+std::string CommandUsageText(const Command& command, std::span<const Option> options);
 
 // The device named for a port: the one on the command line, else the environment
 // variable's (VELDARU_COM1, VELDARU_COM2) when it is set, else "".

@@ -194,9 +194,10 @@ int RunExport(const CommandLine& line) {
 }
 
 int RunImport(const CommandLine& line) {
-  return ImportCommand({line.File(0), line.File(1), line.Value("--model"),
-                        line.Value("--channels-per-group"), line.Has("--force")},
-                       std::cout, std::cerr);
+  return ImportCommand(
+      {line.File(0), line.File(1), line.Value("--model"), line.Value("--channels-per-group"),
+       line.Has("--force"), line.Has("--renumber")},
+      std::cin, std::cout, std::cerr);
 }
 
 int RunHelp(const CommandLine&) {
@@ -255,9 +256,10 @@ constexpr Command kCommands[] = {
      "the channels of a data file as a CSV channel list, on standard output without CSVFILE "
      "(--force replaces CSVFILE)",
      RunExport},
-    {"import", "CSVFILE DATAFILE", 2, 2, "--model --channels-per-group --force",
-     "a CSV channel list into the groups and channels of a data file (--force replaces it, "
-     "keeping its model, band and common data)",
+    {"import", "CSVFILE DATAFILE", 2, 2, "--model --channels-per-group --renumber --force",
+     "a CSV channel list into the groups and channels of a data file, each row into the record "
+     "of its Location (--force replaces it, keeping its model, band and common data); "
+     "CSVFILE - is standard input",
      RunImport},
     {"--help", "", 0, 0, "", "show this text", RunHelp, "-h"},
     {"--version", "", 0, 0, "", "show the program's version", RunVersion},
@@ -303,8 +305,10 @@ constexpr Option kOptions[] = {
     {"--json", "", "one JSON object a line: a record, a device, a kept file, a difference"},
     {"--csv", "", "history: the records as a CSV file"},
     {"--channels-per-group", "N",
-     "import: the rows fill groups of N channels (12 to 99), in place of the groups their "
-     "Comment names"},
+     "import: groups of N channels (12 to 99) for a list whose Comments give no Groups="},
+    {"--renumber", "",
+     "import: the rows take records 1, 2, 3 ... in Location order (a list from a radio with "
+     "more memories)"},
 };
 
 constexpr char kHelpTrailer[] =
@@ -329,6 +333,10 @@ std::string HelpText() {
 
 int RunCommandLine(const CommandLine& line) {
   if (line.command == nullptr) return BadCommandLine(std::cerr, line.error);
+  if (line.helpAsked) {
+    std::fputs(CommandUsageText(*line.command, kOptions).c_str(), stdout);
+    return 0;
+  }
   return line.command->run(line);
 }
 

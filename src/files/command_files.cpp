@@ -10,11 +10,11 @@
 namespace veldaru {
 
 std::ostream& Say(std::ostream& err, const std::string& path, const std::string& what) {
-  return Say(err, ui::PrintableText(path) + ": " + ui::PrintableText(what));
+  return Say(err, path + ": " + what);
 }
 
 std::ostream& Say(std::ostream& err, const std::string& what) {
-  return err << "veldaru: " << ui::PrintableText(what) << "\n";
+  return err << "veldaru: " << ui::PrintableLine(what) << "\n";
 }
 
 int BadCommandLine(std::ostream& err, const std::string& reason) {

@@ -16,7 +16,7 @@
 
 namespace veldaru {
 
-// "veldaru: PATH: WHAT" on one line, both in printable characters only.
+// "veldaru: PATH: WHAT" on one line, both in printable characters only (ui::PrintableLine).
 std::ostream& Say(std::ostream& err, const std::string& path, const std::string& what);
 // "veldaru: WHAT", of the command as a whole.
 std::ostream& Say(std::ostream& err, const std::string& what);

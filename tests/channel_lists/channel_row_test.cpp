@@ -103,7 +103,18 @@ TEST(ChannelRow, HandWrittenRowsGiveTheirChannels) {
        {451.125, 451.125, kNoTone, 1, kDcsInvert, 1}},
       {"DTCS->DTCS NR",
        h + "1,,451.125,,,Cross,88.5,88.5,023,nr,754,DTCS->DTCS,NFM,,,,,,,,",
-       {451.125, 451.125, kDcsInvert, 104, kDcsNonInvert, 1}},
+       {451.125, 451.125, kDcsInvert, 104, kDcsNonInvert, 1},
+       "row 2: Mode NFM is not kept: the radio has no place for it (the channels are FM)\n"},
+      {"the Duplex and Tone words in any letter case",
+       h + "1,,451.00625,SPLIT,457.5,tsql,88.5,100.0,023,NN,023,Tone->Tone,fm,,,,,,,,",
+       {451.00625, 457.5, kCtcss, 13, kCtcss, 13}},
+      {"cross, dtcs->tone",
+       h + "1,,451.125,OFF,,cross,88.5,250.3,025,rn,023,dtcs->tone,FM,,,,,,,,",
+       {451.125, 0.0, kCtcss, 49, kNoTone, 1}},
+      {"a name trimmed before it is cut",
+       h + "1,\"  REPEATER\",451.125,,,,88.5,88.5,023,NN,023,Tone->Tone,FM,,,,,,,,",
+       {451.125, 451.125, kNoTone, 1, kNoTone, 1, "REP "},
+       "row 2: name REPEATER kept as REP\n"},
       {"Tone->, as Tone",
        h + "1,,451.125,,,Cross,88.5,88.5,023,NN,023,Tone->,FM,,,,,,,,",
        {451.125, 451.125, kNoTone, 1, kCtcss, 9}},
@@ -113,15 +124,21 @@ TEST(ChannelRow, HandWrittenRowsGiveTheirChannels) {
        "row 2: name ABC,DEF kept as ABC\n"},
       {"a byte order mark, CR LF, a quoted quote in an unknown column",
        "\xEF\xBB\xBFName,Frequency,Notes\r\n\"R*1\",\"146.520000\",\"say \"\"hi\"\"\"\r\n",
-       {146.52, 146.52, kNoTone, 1, kNoTone, 1, "R*1 "}},
+       {146.52, 146.52, kNoTone, 1, kNoTone, 1, "R*1 "},
+       "has no Comment column: lockout, priority, timers and ANI are the defaults\n"},
       {"LF, columns in another order, lower case, blank lines",
        "frequency,name,tone,rtonefreq\n\n151.0025,rpt,Tone,136.5\n\n",
-       {151.0025, 151.0025, kNoTone, 1, kCtcss, 22, "RPT "}},
+       {151.0025, 151.0025, kNoTone, 1, kCtcss, 22, "RPT "},
+       "has no Comment column: lockout, priority, timers and ANI are the defaults\n"},
   };
   for (const Case& c : cases) {
-    const ListImport imported = ImportChannelList(c.list, NewData(), true, 0);
+    const ListImport imported = ImportChannelList(c.list, NewData(), {.bandFromList = true});
     ASSERT_FALSE(imported.refused) << c.what << ": " << Lines(imported);
-    EXPECT_EQ(Lines(imported), c.notes) << c.what;
+    const bool comments = c.list.find("Comment") != std::string::npos;
+    EXPECT_EQ(Lines(imported),
+              (comments ? "has no Groups= in its Comments: the groups are 12\n" : "") +
+                  std::string(c.notes))
+        << c.what;
     EXPECT_EQ(imported.data.channel[1], RecordOf(c.channel)) << c.what;
   }
 }
@@ -170,7 +187,7 @@ TEST(ChannelRow, RowsTheRadioCannotTakeAreRefusedNamingTheColumn) {
         "Frequency,Duplex,Offset,Tone,rToneFreq,DtcsCode,DtcsPolarity,CrossMode,Mode,Power,"
         "Comment\n" +
         c.row + "\n";
-    const ListImport imported = ImportChannelList(list, NewData(), true, 0);
+    const ListImport imported = ImportChannelList(list, NewData(), {.bandFromList = true});
     EXPECT_TRUE(imported.refused) << c.row;
     EXPECT_EQ(Lines(imported), "row 2: " + c.line + "\n") << c.row;
   }
@@ -199,14 +216,26 @@ TEST(ChannelRow, TheCommentFormReadsBackWhatItWrites) {
   ani.aniEmergency = kAni;
   ani.emergencyChannel = true;
   EXPECT_EQ(CommentText(ani), "G1 C2 LockOut=Busy Priority=1 ANI EmergencyChannel");
-  for (CommentForm form : {every, ani, CommentForm{3, 4}}) {
+  // Since 2.0 the form gives no G and C: the row's Location places it.
+  CommentForm settings;
+  settings.groupSizes = {12};
+  settings.txTimer = kOn;
+  EXPECT_EQ(CommentText(settings), "Groups=12 TXTimer");
+  EXPECT_EQ(CommentText(CommentForm{}), "");
+  for (CommentForm form : {every, ani, CommentForm{3, 4}, settings, CommentForm{}}) {
     const CommentRead read = ReadComment(CommentText(form));
     EXPECT_EQ(read.problem, "");
     EXPECT_EQ(read.form, form) << CommentText(form);
   }
   // Free text is no form; the words are read in any letter case and order.
-  EXPECT_EQ(ReadComment("Gate C3 repeater").form.group, 0);
-  EXPECT_EQ(ReadComment("").form.group, 0);
+  for (const char* text : {"Gate C3 repeater", "G2 dispatch", "Fire dispatch"}) {
+    EXPECT_TRUE(ReadComment(text).freeText) << text;
+    EXPECT_EQ(ReadComment(text).form, CommentForm{}) << text;
+  }
+  EXPECT_FALSE(ReadComment("").freeText);
+  EXPECT_EQ(ReadComment("Priority=3 TXTimer").problem,
+            "Priority=3 is neither Priority=1 nor Priority=2");
+  EXPECT_EQ(ReadComment("TXTimer Fire").problem, "\"Fire\" is no word of the Comment form");
   const CommentRead loose = ReadComment("  g2  c7 txtimer lockout=busy  ");
   EXPECT_EQ(loose.problem, "");
   EXPECT_EQ(loose.form.group, 2);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "channel_lists/channel_list.h"
 #include "channel_lists/random_data.h"
@@ -25,7 +29,8 @@ class ChannelListCommandsTest : public ::testing::Test {
   }
   int Import(const std::string& csv, const std::string& data, std::string model = "",
              std::string perGroup = "", bool force = false) {
-    return ImportCommand({Path(csv), Path(data), model, perGroup, force}, out_, err_);
+    return ImportCommand({csv == "-" ? csv : Path(csv), Path(data), model, perGroup, force}, in_,
+                         out_, err_);
   }
   // The lines said on standard error, without the directory.
   std::string Said() {
@@ -41,6 +46,7 @@ class ChannelListCommandsTest : public ::testing::Test {
     return random.Make(false);
   }
   TempDirectory dir_;
+  std::istringstream in_;
   std::ostringstream out_;
   std::ostringstream err_;
 };
@@ -49,19 +55,19 @@ TEST_F(ChannelListCommandsTest, ExportGoesToStandardOutputOrAFileReplacedOnlyWit
   const ProgrammingData data = Data();
   Put("A.DAT", WriteDataFile(data));
   ASSERT_EQ(Export("A.DAT", ""), 0) << Said();
-  EXPECT_EQ(out_.str(), ChannelListText(data));
+  EXPECT_EQ(out_.str(), *ChannelListText(data));
   out_.str("");
   ASSERT_EQ(Export("A.DAT", "-"), 0) << Said();
-  EXPECT_EQ(out_.str(), ChannelListText(data));
+  EXPECT_EQ(out_.str(), *ChannelListText(data));
 
   ASSERT_EQ(Export("A.DAT", "a.csv"), 0) << Said();
-  EXPECT_EQ(Get("a.csv"), ChannelListText(data));
+  EXPECT_EQ(Get("a.csv"), *ChannelListText(data));
   Put("a.csv", "keep");
   EXPECT_EQ(Export("A.DAT", "a.csv"), 1);
   EXPECT_EQ(Said(), "veldaru: a.csv: exists already (--force replaces it)\n");
   EXPECT_EQ(Get("a.csv"), "keep");
   ASSERT_EQ(Export("A.DAT", "a.csv", true), 0) << Said();
-  EXPECT_EQ(Get("a.csv"), ChannelListText(data));
+  EXPECT_EQ(Get("a.csv"), *ChannelListText(data));
 
   Put("BAD.DAT", "ZQ118\r\n 1 \r\n");
   EXPECT_EQ(Export("BAD.DAT", "b.csv"), 1);
@@ -92,7 +98,10 @@ TEST_F(ChannelListCommandsTest, ANewDataFileTakesTheModelAskedForAndTheBandOfThe
   EXPECT_EQ(read.data.freqBand, kVhf);
   EXPECT_EQ(read.data.channel[1].rxFrequency, 151.0025);
   EXPECT_EQ(read.data.channel[1].lowPower, kOff);
-  EXPECT_EQ(Said(), "veldaru: v.csv: row 2: Power Low not kept: the WM5270 has no TX low power\n");
+  EXPECT_EQ(Said(),
+            "veldaru: v.csv: has no Comment column: lockout, priority, timers and ANI are the "
+            "defaults\n"
+            "veldaru: v.csv: row 2: Power Low not kept: the WM5270 has no TX low power\n");
   EXPECT_EQ(out_.str(),
             Path("NEW.DAT") + ": the data can be programmed; common reference step 2.5 kHz\n");
 
@@ -101,6 +110,8 @@ TEST_F(ChannelListCommandsTest, ANewDataFileTakesTheModelAskedForAndTheBandOfThe
   EXPECT_EQ(Import("u.csv", "U.DAT"), 0);
   EXPECT_TRUE(PathExists(Path("U.DAT")));
   EXPECT_EQ(Said(),
+            "veldaru: u.csv: has no Comment column: lockout, priority, timers and ANI are the "
+            "defaults\n"
             "veldaru: U.DAT: INVALID frequency Common Reference Frequency could not be found "
             "(group 1, channel 1, record 1)\n");
 
@@ -117,7 +128,8 @@ TEST_F(ChannelListCommandsTest, ARefusedListWritesNothing) {
   for (int i = 0; i < 201; ++i) tooMany += "451.000\n";
   const std::pair<std::string, std::string> lists[] = {
       {"", "veldaru: x.csv: is empty\n"},
-      {std::string("\0\x01\x02\x03", 4), "veldaru: x.csv: is not a text file (UTF-8)\n"},
+      {std::string("\0\x01\x02\x03", 4),
+       "veldaru: x.csv: is not a text file (UTF-8 or Windows-1252)\n"},
       {"Name\nA\n", "veldaru: x.csv: has no Frequency column in its header line\n"},
       {"Frequency\n451.000\n700.000\n",
        "veldaru: x.csv: row 3: Frequency: RX frequency is out of range [402-512] MHz\n"},
@@ -138,6 +150,62 @@ TEST_F(ChannelListCommandsTest, ARefusedListWritesNothing) {
   EXPECT_EQ(Said(), "veldaru: missing.csv: cannot be read: no such file\n");
   EXPECT_EQ(Get("A.DAT"), "keep");
   EXPECT_EQ(dir_.Entries(), (std::set<std::string>{"A.DAT", "x.csv"}));
+}
+
+TEST_F(ChannelListCommandsTest, ImportReadsStandardInputAndPipes) {
+  const std::string list = "Location,Frequency,Comment\n3,451.000,Groups=12\n";
+  in_.str(list);
+  ASSERT_EQ(ImportCommand({"-", Path("IN.DAT"), "", "", false, false}, in_, out_, err_), 0)
+      << Said();
+  EXPECT_EQ(ParseDataFile(Get("IN.DAT")).data.channel[3].rxFrequency, 451.0);
+
+  ASSERT_TRUE(dir_.MakeFifo("pipe.csv"));
+  std::thread writer([&] { std::ofstream(Path("pipe.csv")) << list; });
+  const int status = Import("pipe.csv", "PIPE.DAT");
+  writer.join();
+  ASSERT_EQ(status, 0) << Said();
+  EXPECT_EQ(Get("PIPE.DAT"), Get("IN.DAT"));
+  EXPECT_EQ(Said(), "");
+
+  Put("big.csv", "Frequency\n" + std::string(1 << 20, ' ') + "\n");
+  EXPECT_EQ(Import("big.csv", "BIG.DAT"), 1);
+  EXPECT_EQ(Said(),
+            "veldaru: big.csv: is larger than 1048576 bytes (1 MiB), too large for a channel "
+            "list\n");
+}
+
+TEST_F(ChannelListCommandsTest, ADataFileThatIsNotARegularFileIsNeverWritten) {
+  Put("x.csv", "Location,Frequency,Comment\n1,451.000,\n");
+  std::filesystem::create_directory(Path("DIR.DAT"));
+  ASSERT_TRUE(dir_.MakeFifo("FIFO.DAT"));
+  const std::string fifo = dir_.NodeOf("FIFO.DAT");
+  for (const char* name : {"DIR.DAT", "FIFO.DAT"}) {
+    for (const bool force : {false, true}) {
+      EXPECT_EQ(Import("x.csv", name, "", "", force), 1) << name;
+      EXPECT_EQ(Said(),
+                "veldaru: " + std::string(name) + ": is not a regular file; nothing written\n");
+    }
+  }
+  EXPECT_EQ(dir_.NodeOf("FIFO.DAT"), fifo);
+}
+
+TEST_F(ChannelListCommandsTest, AFrequencyBeyondWhatAListHoldsIsRefusedNotWritten) {
+  for (const double mhz : {9.3e12, 9e38, 100000.0, -5.0}) {
+    ProgrammingData data = testing::RandomData(7).Make(false);
+    data.channel[RecordOf(data.layout, 1, 2)].rxFrequency = 451.0;
+    data.channel[RecordOf(data.layout, 1, 2)].txFrequency = mhz;
+    Put("HUGE.DAT", WriteDataFile(data));
+    ASSERT_EQ(ParseDataFile(Get("HUGE.DAT")).status, kDataFileLoaded)
+        << mhz << ParseDataFile(Get("HUGE.DAT")).reason;
+    EXPECT_EQ(Export("HUGE.DAT", ""), 1) << mhz;
+    char said[32];
+    std::snprintf(said, sizeof said, "%.10g", mhz);
+    EXPECT_EQ(Said(), "veldaru: HUGE.DAT: group 1 channel 2 (record 2): the TX frequency " +
+                          std::string(said) +
+                          " MHz is beyond what a channel list holds (below 100000 MHz); nothing "
+                          "written\n");
+    EXPECT_EQ(out_.str(), "");
+  }
 }
 
 TEST_F(ChannelListCommandsTest, BadOptionValuesAreABadCommandLine) {

@@ -230,6 +230,37 @@ TEST(CommandLine, TheHelpShowsEveryCommandAndOptionOfTheTable) {
   }
 }
 
+// COMMAND --help and -h give that command's usage line, what it does and its options,
+// whatever else the line holds, for every command; after -- they are files.
+TEST(CommandLine, EachCommandHasItsOwnHelp) {
+  for (const Command& command : Commands()) {
+    if (command.name.empty()) continue;
+    for (const char* asked : {"--help", "-h"}) {
+      const CommandLine line = Parse({std::string(command.name), "x", asked, "--no-such"});
+      ASSERT_EQ(ActionOf(line), command.name) << asked << " " << line.error;
+      EXPECT_TRUE(line.helpAsked) << command.name;
+    }
+  }
+  EXPECT_FALSE(Parse({"export", "A.DAT", "--", "-h"}).helpAsked);
+  EXPECT_EQ(Parse({"export", "A.DAT", "--", "-h"}).File(1), "-h");
+  EXPECT_FALSE(Parse({"--help"}).helpAsked);
+
+  const Command& exportCommand = *Parse({"export", "--help"}).command;
+  const std::string usage = CommandUsageText(exportCommand, Options());
+  EXPECT_TRUE(
+      usage.starts_with("Usage: veldaru export DATAFILE [CSVFILE] [--force]\n"
+                        "\n"
+                        "The channels of a data file as a CSV channel list, on standard "
+                        "output without\n"
+                        "CSVFILE (--force replaces CSVFILE).\n"
+                        "\n"
+                        "Options:\n"
+                        "  --force                 replace "))
+      << usage;
+  const Command bare{"bare", "", 0, 0, "", "do nothing", nullptr};
+  EXPECT_EQ(CommandUsageText(bare, Options()), "Usage: veldaru bare\n\nDo nothing.\n");
+}
+
 // Every command has its line in the help.
 TEST(CommandLine, TheHelpNamesEveryCommand) {
   for (const char* command :

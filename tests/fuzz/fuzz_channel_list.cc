@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   ProgrammingData base;
   WorkingValues work;
   ResetProgrammingData(base, work);
-  const ListImport first = ImportChannelList(text, base, true, 0);
+  const ListImport first = ImportChannelList(text, base, {.bandFromList = true});
   if (first.refused) {
     Require(!first.lines.empty());
     return 0;
@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const ProgrammingData& data = first.data;
   Require(data.layout.groupCount >= 1 && data.layout.groupCount <= kGroupMax);
   Require(ChannelsInUse(data.layout) <= kChannelRecords);
-  const ListImport second = ImportChannelList(ChannelListText(data), data, false, 0);
+  const Outcome<std::string> list = ChannelListText(data);
+  Require(static_cast<bool>(list));
+  const ListImport second = ImportChannelList(*list, data, {});
   Require(!second.refused);
   Require(second.data == data);
   return 0;

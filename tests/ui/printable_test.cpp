@@ -26,5 +26,16 @@ TEST(PrintableText, KeepsLengthSoColumnsStay) {
   EXPECT_EQ(PrintableText(text), "A?[2J??B");
 }
 
+// A line of standard error keeps UTF-8 characters ("Café", "€") as they are; a control,
+// the C1 controls in UTF-8 and a byte of no UTF-8 character (an escape, a lone E9h, an
+// overlong form) become "?".
+TEST(PrintableLine, KeepsUtf8CharactersAndReplacesControlsAndStrayBytes) {
+  EXPECT_EQ(PrintableLine("Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\xBB"),
+            "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\xBB");
+  EXPECT_EQ(PrintableLine("a\x1b[2J\tb\xC2\x9B"
+                          "1m\xE9\xC0\xAF\r\n"),
+            "a?[2J?b??1m?????");
+}
+
 }  // namespace
 }  // namespace veldaru::ui
