@@ -125,6 +125,7 @@ TransferRequest TransferRequestOf(const CommandLine& line) {
   request.dataFile = line.File(0);
   request.ports = line.Values("--port");
   request.yes = line.Has("--yes");
+  request.json = line.Has("--json");
   request.force = line.Has("--force");
   request.showProgress = isatty(STDERR_FILENO) != 0;
   return request;
@@ -223,7 +224,7 @@ constexpr Command kCommands[] = {
      "read a radio into a data file (--force replaces it); --port again for each radio of a "
      "fleet, read at once into DIR, a data file a port named after it",
      RunReadRadio},
-    {"verify", "DATAFILE", 1, 1, "--port --roster --ani-from --com1 --com2 --history",
+    {"verify", "DATAFILE", 1, 1, "--port --roster --ani-from --com1 --com2 --history --json",
      "read each radio (--port again for each) and compare it with what programming the data "
      "file sends, with each unit's codes of --roster (exit 0 every radio the same, 1 not)",
      RunVerify},

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 
 #include "files/command_files.h"
 #include "files/data_file.h"
@@ -46,6 +47,17 @@ void WriteDifferences(std::ostream& out, const std::vector<Difference>& differen
         << ui::PrintableText(d.first.empty() ? "-" : d.first) << " -> "
         << ui::PrintableText(d.second.empty() ? "-" : d.second) << "\n";
   }
+}
+
+std::string DifferencesText(const std::vector<Difference>& differences) {
+  std::ostringstream lines;
+  WriteDifferences(lines, differences, "");
+  std::string text = lines.str();
+  if (!text.empty()) text.pop_back();
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) {
+    text.replace(at, 1, "; ");
+  }
+  return text;
 }
 
 nlohmann::ordered_json DifferenceJson(const Difference& d) {

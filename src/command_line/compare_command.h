@@ -18,6 +18,9 @@ namespace veldaru {
 void WriteDifferences(std::ostream& out, const std::vector<Difference>& differences,
                       std::string_view indent);
 
+// The differences on one line, "; " between them, as WriteDifferences writes them.
+std::string DifferencesText(const std::vector<Difference>& differences);
+
 // A difference as an object of the JSON reports: place, field, group, channel, block,
 // byte (null where the place has none), old, new.
 nlohmann::ordered_json DifferenceJson(const Difference& difference);

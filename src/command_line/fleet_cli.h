@@ -27,6 +27,7 @@ struct TransferRequest {
   bool yes = false;                // program: no question before the passes are sent
   bool force = false;              // read: an existing data file is replaced
   bool showProgress = false;       // the status line or rows are redrawn in place
+  bool json = false;               // verify: a JSON object a port on standard output
   SerialPorts found;               // COM1 and COM2 as start-up would find them
   // A roster's units (--roster, --ani-from), one a port of ports, each radio programmed
   // with its unit's codes; none: every radio takes the data file's own.
@@ -40,8 +41,9 @@ struct FleetPort {
   std::string name;  // the path as given, in printable characters
   OpenedPort opened;
   int result = kTransferDone;
-  std::string failure;  // why it did not open
-  std::string kept;     // where its image was kept, or why not
+  std::string failure;   // why it did not open
+  std::string kept;      // where its image was kept, or why not
+  std::string keptPath;  // where its image was kept; "" when it was not
 
   bool Opened() const { return opened.device != nullptr; }
   // It opened and its transfer completed.

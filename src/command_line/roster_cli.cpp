@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "command_line/transfer_cli.h"
+#include "command_line/transfer_records.h"
 #include "files/command_files.h"
 #include "files/data_file.h"
 #include "files/image_backups.h"
@@ -165,25 +166,31 @@ int ReadFleetCommand(const TransferRequest& request, std::ostream& err, const St
   }
   std::vector<FleetPort> ports = OpenFleet(request, false, err);
   std::vector<FramedPass> passes(ports.size());
+  ProgressNoted noted(ports.size());
   if (OpenedCount(ports) > 0) {
     Say(err, "waiting: turn each radio on with its Monitor button held (Ctrl-C stops)");
     const std::unique_ptr<FleetProgress> progress = ProgressShown(request, false, ports, err);
-    ReceiveOnOpenedPorts(ports, passes, *progress, stop);
+    ReceiveOnOpenedPorts(ports, passes, noted.Showing(*progress), stop);
   }
   std::vector<bool> good;
   std::vector<Unit> held;
+  TransferRecords records(kByRead, "");
   for (std::size_t i = 0; i < ports.size(); ++i) {
     FleetPort& p = ports[i];
     good.push_back(false);
+    records.ForFile(files[i]);
     if (!p.Done()) {
+      records.WriteUndone(p, noted.Where(i), err);
       Say(err, p.name,
           (p.failure.empty() ? Failure(p.result) : "failed: " + p.failure) + "; nothing written");
       continue;
     }
     const DecodedImage decoded = DecodePass(passes[i]);
-    p.kept = KeptImageText(KeepTransferImage(ImageOfPass(passes[i]), kImageReceived,
-                                             decoded.data.radioModel, decoded.data.freqBand));
+    const RadioImage image = ImageOfPass(passes[i]);
+    NoteKept(p, KeepTransferImage(image, kImageReceived, decoded.data.radioModel,
+                                  decoded.data.freqBand));
     const FileResult written = ReplaceFile(files[i], WriteDataFile(decoded.data));
+    records.WriteRead(p, image, decoded.data, written, err);
     if (!written.ok()) {
       Say(err, files[i], NotWrittenReason(written));
       continue;

@@ -2,10 +2,12 @@
 
 #include <cstring>
 #include <optional>
+#include <sstream>
 
 #include "command_line/command_support.h"
 #include "command_line/compare_command.h"
 #include "command_line/roster_cli.h"
+#include "command_line/transfer_records.h"
 #include "files/command_files.h"
 #include "files/data_file.h"
 #include "files/image_backups.h"
@@ -89,21 +91,6 @@ int ProgramEnded(const std::vector<FleetPort>& ports, bool alone, std::ostream& 
 
 }  // namespace
 
-std::string TransferEndText(int result) {
-  switch (result) {
-    case kTransferStopped:
-      return "stopped";
-    case kTransferLinkLost:
-      return "the device hung up or was unplugged";
-    case kTransferNoStart:
-      return "no radio answered (turn it on with the Monitor button held)";
-    case kTransferCutShort:
-      return "the radio stopped sending before the whole image came";
-    default:
-      return "the image came garbled";
-  }
-}
-
 std::string KeptImageText(const KeptImage& kept) {
   return kept.kept ? "image kept in " + ui::PrintableText(kept.path)
                    : "the image was not kept: " + ui::PrintableText(kept.why);
@@ -144,16 +131,20 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
     FleetPort& p = ports[i];
     if (!p.Opened()) continue;
     const RadioImage image = EncodeImage(each.data[i], checked->referenceStep);
-    p.kept = KeptImageText(KeepTransferImage(image, kImageSent, data.radioModel, data.freqBand));
+    NoteKept(p, KeepTransferImage(image, kImageSent, data.radioModel, data.freqBand));
     if (alone) Say(err, p.kept);
   }
+  ProgressNoted noted(ports.size());
   if (opened > 0) {
     Say(err, "programming " + std::string(ModelName(data.radioModel)) + " on " +
                  (alone ? ports.front().name
                         : std::to_string(opened) + " port" + (opened == 1 ? "" : "s")));
     const std::unique_ptr<FleetProgress> progress = ProgressShown(request, alone, ports, err);
-    ProgramOpenedPorts(ports, each.data, checked->referenceStep, kProgramPasses, *progress, stop);
+    ProgramOpenedPorts(ports, each.data, checked->referenceStep, kProgramPasses,
+                       noted.Showing(*progress), stop);
   }
+  TransferRecords(kByProgram, request.dataFile)
+      .WriteProgrammed(ports, each, checked->referenceStep, noted, err);
   return RosterWritten(request, each.units, ProgramEnded(ports, alone, err), err);
 }
 
@@ -167,16 +158,24 @@ int ReadCommand(const TransferRequest& request, std::ostream& err, const StopReq
   Say(err, "waiting on " + port.name,
       "turn the radio on with its Monitor button held (Ctrl-C stops)");
   std::vector<FramedPass> passes;
+  ProgressNoted noted(ports.size());
   {
     const std::unique_ptr<FleetProgress> progress = ProgressShown(request, true, ports, err);
-    ReceiveOnOpenedPorts(ports, passes, *progress, stop);
+    ReceiveOnOpenedPorts(ports, passes, noted.Showing(*progress), stop);
   }
-  if (port.result != kTransferDone) return TransferFailed(port.result, port.opened.path, err);
+  TransferRecords records(kByRead, request.dataFile);
+  if (port.result != kTransferDone) {
+    records.WriteUndone(port, noted.Where(0), err);
+    return TransferFailed(port.result, port.opened.path, err);
+  }
   const FramedPass& pass = passes.front();
   const DecodedImage decoded = DecodePass(pass);
-  Say(err, KeptImageText(KeepTransferImage(ImageOfPass(pass), kImageReceived,
-                                           decoded.data.radioModel, decoded.data.freqBand)));
+  const RadioImage image = ImageOfPass(pass);
+  NoteKept(port, KeepTransferImage(image, kImageReceived, decoded.data.radioModel,
+                                   decoded.data.freqBand));
+  Say(err, port.kept);
   const FileResult written = ReplaceFile(request.dataFile, WriteDataFile(decoded.data));
+  records.WriteRead(port, image, decoded.data, written, err);
   if (!written.ok()) {
     Say(err, request.dataFile, NotWrittenReason(written));
     return 1;
@@ -194,35 +193,46 @@ int VerifyCommand(const TransferRequest& request, std::ostream& out, std::ostrea
 
   std::vector<FleetPort> ports = OpenFleet(request, false, err);
   std::vector<FramedPass> passes(ports.size());
+  ProgressNoted noted(ports.size());
   if (OpenedCount(ports) > 0) {
     Say(err, "waiting: turn each radio on with its Monitor button held (Ctrl-C stops)");
     const std::unique_ptr<FleetProgress> progress = ProgressShown(request, false, ports, err);
-    ReceiveOnOpenedPorts(ports, passes, *progress, stop);
+    ReceiveOnOpenedPorts(ports, passes, noted.Showing(*progress), stop);
   }
+  TransferRecords records(kByVerify, request.dataFile);
+  // With --json the records are the report, and the lines for people are left out.
+  std::ostringstream leftOut;
+  std::ostream& lines = request.json ? leftOut : out;
+  if (request.json) records.ReportTo(out);
   const std::string file = ui::PrintableText(request.dataFile);
   std::vector<bool> good;
   for (std::size_t i = 0; i < ports.size(); ++i) {
     FleetPort& p = ports[i];
     good.push_back(false);
     if (!p.Done()) {
-      out << p.name << ": " << (p.failure.empty() ? Failure(p.result) : "failed: " + p.failure)
-          << "; nothing compared\n";
+      records.WriteUndone(p, noted.Where(i), err, LabelOf(each, i));
+      lines << p.name << ": " << (p.failure.empty() ? Failure(p.result) : "failed: " + p.failure)
+            << "; nothing compared\n";
       continue;
     }
     const DecodedImage held = DecodePass(passes[i]);
     const RadioImage image = ImageOfPass(passes[i]);
     const RadioImage expected = EncodeImage(each.data[i], checked->referenceStep);
-    p.kept = KeptImageText(
-        KeepTransferImage(image, kImageReceived, held.data.radioModel, held.data.freqBand));
+    NoteKept(p, KeepTransferImage(image, kImageReceived, held.data.radioModel, held.data.freqBand));
     if (image == expected) {
       good.back() = true;
-      out << p.name << ": holds " << file << " exactly; " << p.kept << "\n";
+      records.Write(records.Of(p, &image, &held.data, kResultVerified, "", LabelOf(each, i)), err);
+      lines << p.name << ": holds " << file << " exactly; " << p.kept << "\n";
       continue;
     }
-    out << p.name << ": differs from " << file << "; " << p.kept << "\n";
+    const std::vector<Difference> differences = CompareImages(expected, image);
+    records.Write(records.Of(p, &image, &held.data, kResultDifferent, DifferencesText(differences),
+                             LabelOf(each, i)),
+                  err, differences);
+    lines << p.name << ": differs from " << file << "; " << p.kept << "\n";
     const std::string other = OtherUnitsCode(each.units, i, checked->data, SentCodes(held.data));
-    if (!other.empty()) out << "  " << other << "\n";
-    WriteDifferences(out, CompareImages(expected, image), "  ");
+    if (!other.empty()) lines << "  " << other << "\n";
+    WriteDifferences(lines, differences, "  ");
   }
   return FleetStatus(ports, good);
 }

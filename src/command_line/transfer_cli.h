@@ -31,10 +31,6 @@ std::string OpenProblem(const DeviceOpenError& error);
 std::string FramingProblem(bool hasUart, bool keptParity, bool keptStopBits);
 std::string FramingProblem(const SerialDevice& device);
 
-// Why a transfer (a result of radio_transfer.h other than done) ended, in a few words:
-// "stopped", "the device hung up or was unplugged", ...
-std::string TransferEndText(int result);
-
 // What became of a transfer's image: "image kept in PATH", or "the image was not kept:
 // WHY".
 std::string KeptImageText(const KeptImage& kept);

@@ -166,6 +166,8 @@ struct WorkingValues {
   // An image of Program or Read that could not be kept has been said: the screens say
   // it the first time only.
   bool imageNotKeptSaid = false;
+  // The same for a record of the history that could not be written.
+  bool historyNotKeptSaid = false;
 
   // The current position: channel `channel` of group `group` (counted in layout), and
   // its record.

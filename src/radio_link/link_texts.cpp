@@ -51,4 +51,19 @@ std::string TimeLeftText(std::int64_t ns) {
   return std::to_string(seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s) + " left";
 }
 
+std::string TransferEndText(int result) {
+  switch (result) {
+    case kTransferStopped:
+      return "stopped";
+    case kTransferLinkLost:
+      return "the device hung up or was unplugged";
+    case kTransferNoStart:
+      return "no radio answered (turn it on with the Monitor button held)";
+    case kTransferCutShort:
+      return "the radio stopped sending before the whole image came";
+    default:
+      return "the image came garbled";
+  }
+}
+
 }  // namespace veldaru

@@ -22,6 +22,10 @@ std::string PermissionAdvice(const DeviceOpenError& error);
 // [#####.....]  50% 3:12 left").
 std::string ProgressText(const TransferProgress& progress, int width);
 
+// Why a transfer (a result of radio_transfer.h other than done) ended, in a few words:
+// "stopped", "the device hung up or was unplugged", ...
+std::string TransferEndText(int result);
+
 // A time left as minutes and seconds, rounded up: "3:12 left".
 std::string TimeLeftText(std::int64_t ns);
 

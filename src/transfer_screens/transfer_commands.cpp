@@ -5,8 +5,12 @@
 
 #include "dialogs/alerts.h"
 #include "dialogs/dialog_helpers.h"
+#include "files/data_file.h"
 #include "files/image_backups.h"
 #include "files/unsaved_data.h"
+#include "history/history_recorder.h"
+#include "history/transfer_record.h"
+#include "platform/files.h"
 #include "programming/programming_data.h"
 #include "radio_image/data_check.h"
 #include "radio_image/frames.h"
@@ -36,6 +40,7 @@ class ProgressLine {
       : row_(row), width_(WaitWindowWidth(lines[0], lines[1], lines[2])) {}
   void operator()(const TransferProgress& p) {
     if (working.waitWindow == 0) return;
+    last_ = p;
     const std::string text = ProgressText(p, width_ - 2);
     if (text == shown_) return;
     shown_ = text;
@@ -43,10 +48,17 @@ class ProgressLine {
     ui::PutText(ui::kPutCentre, text);
   }
 
+  // "pass 3, frame 12": where the transfer had got to.
+  std::string Where() const {
+    return "pass " + std::to_string(last_.pass) + ", frame " +
+           std::to_string(last_.bytes / kFrameBytes);
+  }
+
  private:
   int row_;
   int width_;
   std::string shown_;
+  TransferProgress last_;
 };
 
 void ShowWaitLines(const char* const lines[3]) {
@@ -108,21 +120,67 @@ void ChoosePort(int port, const SerialPorts& ports) {
                        ports.State() == kBothPortsFound ? ui::kItemEnabled : ui::kItemDisabled);
 }
 
-// Keeps the image of a transfer; the reason it could not, the first time only
-// (working.imageNotKeptSaid), for the caller to show once the transfer is over.
-std::string KeepImageOnce(const RadioImage& image, const char* direction, int model, int band) {
+// Keeps the image of a transfer, its path in keptPath; the reason it could not, the
+// first time only (working.imageNotKeptSaid), for the caller to show once the transfer
+// is over.
+std::string KeepImageOnce(const RadioImage& image, const char* direction, int model, int band,
+                          std::string& keptPath) {
   const KeptImage kept = KeepTransferImage(image, direction, model, band);
+  keptPath = kept.kept ? kept.path : "";
   if (kept.kept || working.imageNotKeptSaid) return "";
   working.imageNotKeptSaid = true;
   return kept.why;
 }
 
+// The record of a transfer of the screens with the radio on port: the image sent or read
+// (nullptr: none came) and the data it holds. The data file is the one loaded or saved,
+// its SHA-256 only when the data sent is what it holds (no unsaved changes).
+TransferRecord ScreenRecord(const char* command, const OpenedPort& port, const RadioImage* image,
+                            const ProgrammingData* holds, const std::string& keptPath) {
+  TransferRecord r;
+  r.command = command;
+  r.port = RecordedPortName(port.path);
+  if (std::string_view(command) == kByScreenProgram) {
+    r.dataFile = working.fileName;
+    const FileContents file = ReadWholeFile(working.fileName, kDataFileBytesMax);
+    if (!working.fileName.empty() && file.result.ok() &&
+        file.bytes == WriteDataFile(programmingData)) {
+      r.dataFileSha256 = Sha256Hex(file.bytes);
+    }
+  }
+  if (image != nullptr) {
+    r.imageSha256 =
+        Sha256Hex(std::string_view(reinterpret_cast<const char*>(image->data()), image->size()));
+  }
+  if (holds != nullptr) DescribeRadio(r, *holds);
+  r.keptImage = keptPath;
+  return r;
+}
+
+// Writes the record, as it ended (result: a result of radio_transfer.h; where: where a
+// stop came); the reason it could not, the first time only (working.historyNotKeptSaid).
+std::string RecordOnce(TransferRecord record, int result, const char* done,
+                       const std::string& where) {
+  record.result = result == kTransferDone      ? done
+                  : result == kTransferStopped ? kResultStopped
+                                               : kResultFailed;
+  if (result == kTransferStopped) record.detail = where;
+  if (result != kTransferDone && result != kTransferStopped) {
+    record.detail = TransferEndText(result);
+  }
+  const std::string said = HistoryRecorder().Record(std::move(record));
+  if (said.empty() || working.historyNotKeptSaid) return "";
+  working.historyNotKeptSaid = true;
+  return said;
+}
+
 }  // namespace
 
 void ProgramRadio(OpenedPort& port) {
-  const std::string notKept =
-      KeepImageOnce(EncodeImage(programmingData, working.ReferenceStep), kImageSent,
-                    programmingData.radioModel, programmingData.freqBand);
+  const RadioImage image = EncodeImage(programmingData, working.ReferenceStep);
+  std::string keptPath;
+  const std::string notKept = KeepImageOnce(image, kImageSent, programmingData.radioModel,
+                                            programmingData.freqBand, keptPath);
   ShowWaitLines(kProgramLines);
   ProgressLine progress(kProgramProgressRow, kProgramLines);
   int result = kTransferDone;
@@ -133,6 +191,9 @@ void ProgramRadio(OpenedPort& port) {
   }
   port.device.reset();
   CloseWaitWindow();
+  const std::string notRecorded =
+      RecordOnce(ScreenRecord(kByScreenProgram, port, &image, &programmingData, keptPath), result,
+                 kResultProgrammed, progress.Where());
   if (result == kTransferLinkLost) {
     ShowAlert(LinkLostAlert(port.port, port.path));
   } else {
@@ -140,6 +201,7 @@ void ProgramRadio(OpenedPort& port) {
     ShowAlert(LedAlert());
   }
   if (!notKept.empty()) ShowAlert(ImageNotKeptAlert(notKept));
+  if (!notRecorded.empty()) ShowAlert(HistoryNotKeptAlert(notRecorded));
 }
 
 void ReadRadio(OpenedPort& port) {
@@ -155,12 +217,22 @@ void ReadRadio(OpenedPort& port) {
       const DecodedImage decoded = DecodePass(pass);
       TakeNewData(decoded.data);
       working.ReferenceStep = decoded.referenceStep;
-      const std::string notKept = KeepImageOnce(ImageOfPass(pass), kImageReceived,
-                                                decoded.data.radioModel, decoded.data.freqBand);
+      const RadioImage image = ImageOfPass(pass);
+      std::string keptPath;
+      const std::string notKept = KeepImageOnce(image, kImageReceived, decoded.data.radioModel,
+                                                decoded.data.freqBand, keptPath);
+      const std::string notRecorded =
+          RecordOnce(ScreenRecord(kByScreenRead, port, &image, &decoded.data, keptPath), result,
+                     kResultRead, "");
       ui::Bell();
       if (!notKept.empty()) ShowAlert(ImageNotKeptAlert(notKept));
+      if (!notRecorded.empty()) ShowAlert(HistoryNotKeptAlert(notRecorded));
       return;
     }
+    const std::string notRecorded =
+        RecordOnce(ScreenRecord(kByScreenRead, port, nullptr, nullptr, ""), result, kResultRead,
+                   progress.Where());
+    if (!notRecorded.empty()) ShowAlert(HistoryNotKeptAlert(notRecorded));
     if (result == kTransferLinkLost) {
       port.device.reset();
       ShowAlert(LinkLostAlert(port.port, port.path));

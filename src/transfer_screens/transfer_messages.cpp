@@ -108,6 +108,11 @@ Alert ImageNotKeptAlert(const std::string& why) {
                     "Transfers go on; this is said once a run."});
 }
 
+Alert HistoryNotKeptAlert(const std::string& why) {
+  return PortAlert({"The record of this transfer:", ShownPath(why),
+                    "Transfers go on; this is said once a run."});
+}
+
 Alert LinkLostAlert(int port, const std::string& path) {
   return PortAlert({std::string("The connection to ") + PortName(port) + " was lost:",
                     ShownPath(path), "The device hung up or was unplugged."});

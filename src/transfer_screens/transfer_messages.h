@@ -22,6 +22,9 @@ Alert CommunicationFailedAlert();
 Alert PortOpenAlert(int port, const std::string& path, const DeviceOpenError& error);
 // The image of a transfer could not be kept in the state directory, and why.
 Alert ImageNotKeptAlert(const std::string& why);
+// A record of the history that could not be written (or went to the local file in place
+// of the shop's server), said once a run.
+Alert HistoryNotKeptAlert(const std::string& why);
 
 // The device of port hung up or went away during a transfer.
 Alert LinkLostAlert(int port, const std::string& path);

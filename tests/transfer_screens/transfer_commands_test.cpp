@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "files/data_file.h"
 #include "files/image_backups.h"
 #include "files/temp_directory.h"
 #include "files/unsaved_data.h"
+#include "history/sqlite_history.h"
 #include "platform/tick_clock.h"
 #include "radio_image/radio_image.h"
 #include "support/fixtures.h"
@@ -244,6 +247,67 @@ TEST_F(TransferCommandTest, TheImageSentIsKeptOrItsFailureSaidOnce) {
   Keys("Enter", "Esc", "Enter");
   ASSERT_TRUE(RunUntilInputWait([this] { TransferCommand(6, 1, ports); }));
   EXPECT_EQ(InBox(6, 6), "        The image of this transfer was not kept:        |\n")
+      << Rows(1, 25);
+  Radio({});
+  StartHeadless();
+  Keys("Enter", "Esc", "Enter");
+  EXPECT_EQ(TransferCommand(6, 1, ports), kCommandOver);
+}
+
+// F6 and F7 leave their record: a program stopped after its first frames, a read whole;
+// a history that cannot be written is said once.
+TEST_F(TransferCommandTest, ProgramAndReadEachLeaveTheirRecord) {
+  TempDirectory dir;
+  SetFrequencies(programmingData, 1, 450.0125, 455.0125);
+  dir.Put("FLEET.DAT", WriteDataFile(programmingData));
+  working.fileName = dir.Path("FLEET.DAT");
+  Radio({});
+  Keys("Enter", "Esc", "Enter");
+  EXPECT_EQ(TransferCommand(6, 1, ports), kCommandOver);
+  const RadioImage sent = EncodeImage(programmingData, working.ReferenceStep);
+  ProgrammingData radio = StartUpData(kVhf);
+  SetFrequencies(radio, 1, 150.0, 155.0);
+  const RadioImage image = EncodeImage(radio, 5.0);
+  dir.Put("radio.img", std::string(image.begin(), image.end()));
+  Radio({"--monitor", "--image", dir.Path("radio.img")});
+  Keys("Enter");
+  EXPECT_EQ(TransferCommand(6, 2, ports), kCommandOver);
+
+  std::string why;
+  std::vector<TransferRecord> records;
+  {
+    const auto store = SqliteHistory::Open(state.Path("veldaru/history.sqlite3"), why);
+    ASSERT_TRUE(store && store->Find({}, records, why)) << why;
+  }
+  ASSERT_EQ(records.size(), 2u);
+  const std::vector<std::string> kept = KeptImages(state.Path("veldaru/images"));
+  const TransferRecord& program = records[1];
+  EXPECT_EQ(program.command, kByScreenProgram);
+  EXPECT_TRUE(program.port.starts_with("/dev/pts/")) << program.port;
+  EXPECT_EQ(program.dataFile, dir.Path("FLEET.DAT"));
+  EXPECT_EQ(program.dataFileSha256, Sha256Hex(dir.Get("FLEET.DAT")));
+  EXPECT_EQ(program.imageSha256, Sha256Hex(std::string(sent.begin(), sent.end())));
+  EXPECT_EQ(program.result, kResultStopped);
+  EXPECT_TRUE(program.detail.starts_with("pass 1, frame ")) << program.detail;
+  EXPECT_EQ(program.keptImage, kept[1]);
+  const TransferRecord& read = records[0];
+  EXPECT_EQ(read.command, kByScreenRead);
+  EXPECT_EQ(read.port, sim->Device());
+  EXPECT_EQ(read.dataFile, "");
+  EXPECT_EQ(read.model, "ZQ118");
+  EXPECT_EQ(read.band, "VHF");
+  EXPECT_EQ(read.imageSha256, Sha256Hex(dir.Get("radio.img")));
+  EXPECT_EQ(read.result, kResultRead);
+  EXPECT_EQ(read.keptImage, kept[0]);
+
+  std::filesystem::remove(state.Path("veldaru/history.sqlite3-wal"));
+  std::filesystem::remove(state.Path("veldaru/history.sqlite3-shm"));
+  state.Put("veldaru/history.sqlite3", std::string(4096, 'x'));
+  Radio({});
+  StartHeadless();
+  Keys("Enter", "Esc", "Enter");
+  ASSERT_TRUE(RunUntilInputWait([this] { TransferCommand(6, 1, ports); }));
+  EXPECT_EQ(InBox(6, 6), "              The record of this transfer:              |\n")
       << Rows(1, 25);
   Radio({});
   StartHeadless();
