@@ -63,6 +63,12 @@ std::string TimeShown(const std::string& time) {
   return shown;
 }
 
+// A data file by its name, without the directory (--show gives the whole path).
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string Unit(const TransferRecord& r) {
   if (r.label.empty()) return r.ani;
   if (r.ani.empty()) return r.label;
@@ -82,10 +88,10 @@ std::string HistoryTable(const std::vector<TransferRecord>& records) {
                      Cell("Port", kPortWidth) + " " + Cell("Unit", kUnitWidth) + " " +
                      Cell("File", kFileWidth) + " Result\n";
   for (const TransferRecord& r : records) {
-    std::string line = Cell(std::to_string(r.id), kIdWidth) + " " +
-                       Cell(TimeShown(r.time), kTimeWidth) + " " + Cell(r.port, kPortWidth) + " " +
-                       Cell(Unit(r), kUnitWidth, false) + " " + Cell(r.dataFile, kFileWidth) + " " +
-                       Cell(r.result, kResultWidth, false);
+    std::string line =
+        Cell(std::to_string(r.id), kIdWidth) + " " + Cell(TimeShown(r.time), kTimeWidth) + " " +
+        Cell(r.port, kPortWidth) + " " + Cell(Unit(r), kUnitWidth, false) + " " +
+        Cell(BaseName(r.dataFile), kFileWidth) + " " + Cell(r.result, kResultWidth, false);
     while (!line.empty() && line.back() == ' ') line.pop_back();
     text += line + "\n";
   }
