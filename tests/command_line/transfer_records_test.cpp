@@ -188,6 +188,22 @@ TEST_F(TransferRecordsTest, VerifyRecordsEachRadioAndItsJsonIsTheRecords) {
       "old": "455.0125", "new": "456.0125"})"));
 }
 
+// A fleet programmed from a roster: each record holds its unit's codes and label.
+TEST_F(TransferRecordsTest, EachUnitOfARosterIsRecordedWithItsCodesAndLabel) {
+  StartRadios(2, {}, kProgramTickUs);
+  TransferRequest request = Request("FLEET.DAT");
+  request.units = {{2, request.ports[0], "2001", "", "Van 12"},
+                   {3, request.ports[1], "2002", "912", "Van 13"}};
+  ASSERT_EQ(ProgramCommand(request, none, err, {}), 0) << err.str();
+  const std::vector<TransferRecord> records = Records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].ani + "/" + records[0].emergency + "/" + records[0].label,
+            "2001/911/Van 12");
+  EXPECT_EQ(records[1].ani + "/" + records[1].emergency + "/" + records[1].label,
+            "2002/912/Van 13");
+  EXPECT_NE(records[0].imageSha256, records[1].imageSha256);
+}
+
 TEST_F(TransferRecordsTest, AStopIsRecordedWithWhereItCame) {
   StartRadios(1, {}, kProgramTickUs);
   int asked = 0;
