@@ -31,6 +31,7 @@
 #include "shell/start_up.h"
 #include "ui/printable.h"
 #include "ui/terminal/terminal_backend.h"
+#include "ui/terminal/terminal_signals.h"
 #include "ui/toolkit.h"
 
 namespace veldaru {
@@ -57,8 +58,11 @@ SerialPorts FoundPorts(const CommandLine& line) {
 ui::TerminalBackend* runningTerminal = nullptr;
 
 // Leaving the program run, however it was left but by a crash: the terminal given back,
-// then the data left unsaved kept, with one line that says where.
+// then the data left unsaved kept, with one line that says where. A signal that comes
+// from here on (a closed terminal's second hang-up) waits, and the process ends as the
+// first one said.
 void CloseTerminalKeepingData() {
+  ui::HoldEndingSignals();
   runningTerminal->Stop();
   const std::string said = KeepDataOnLeaving(programmingData);
   if (!said.empty()) std::fprintf(stderr, "%s\n", ui::PrintableText(said).c_str());
