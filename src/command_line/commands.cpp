@@ -182,7 +182,7 @@ int RunHistory(const CommandLine& line) {
 }
 
 int RunImage(const CommandLine& line) {
-  return WriteImageCommand(line.File(0), line.File(1), std::cout, std::cerr);
+  return WriteImageCommand(line.File(0), line.File(1), line.Has("--force"), std::cout, std::cerr);
 }
 
 int RunDecode(const CommandLine& line) {
@@ -248,8 +248,10 @@ constexpr Command kCommands[] = {
      "got which data file, when, on which bench, and how it ended; --show N gives record N "
      "whole; --push sends the server the records it missed",
      RunHistory},
-    {"image", "DATAFILE IMAGEFILE", 2, 2, "",
-     "write the radio memory image of a data file; IMAGEFILE - is standard output", RunImage},
+    {"image", "DATAFILE IMAGEFILE", 2, 2, "--force",
+     "write the radio memory image of a data file (--force replaces IMAGEFILE); IMAGEFILE - "
+     "is standard output",
+     RunImage},
     {"decode", "IMAGEFILE DATAFILE", 2, 2, "--force",
      "decode a memory image into a data file (--force replaces it); DATAFILE - is "
      "standard output",
@@ -281,7 +283,9 @@ constexpr Option kOptions[] = {
     {"--printer", "NAME",
      "print on queue NAME, or into the file file:PATH, in place of the default printer"},
     {"--yes", "", "program without asking to turn the radio on first"},
-    {"--force", "", "replace the data file (or the --roster-out file) if it exists"},
+    {"--force", "",
+     "replace the file written (the data file, the image, the --roster-out file) if it exists; "
+     "never the command's own input"},
     {"--roster", "CSVFILE",
      "program, verify: the units of a fleet, a row a radio with the columns Port,ANI,"
      "Emergency,Label; each radio takes the data file with its unit's ANI and emergency "

@@ -51,6 +51,20 @@ Outcome<> MayReplace(const std::string& path, bool force) {
   return Outcome<>::Refused("exists already (--force replaces it)");
 }
 
+Outcome<> MayWrite(const std::string& path, std::initializer_list<std::string> inputs, bool force) {
+  for (const std::string& input : inputs) {
+    if (path != kStandardOutputName && input != kStandardOutputName && SameFile(path, input)) {
+      return Outcome<>::Refused(
+          "is the command's own input; nothing written (not even with --force)");
+    }
+  }
+  // A device or a fifo is never replaced, so --force would not help.
+  if (path != kStandardOutputName && IsNoRegularFile(path)) {
+    return Outcome<>::Refused(NotWrittenReason({kFileNotRegular, 0}));
+  }
+  return MayReplace(path, force);
+}
+
 int PutOutput(const std::string& path, std::string_view bytes, std::ostream& out,
               std::ostream& err) {
   if (path == kStandardOutputName) {

@@ -4,6 +4,7 @@
 // (programming/outcome.h), said by the command that asked.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -50,6 +51,13 @@ constexpr const char* kStandardOutputName = "-";
 // Refused as "exists already (--force replaces it)" when something stands at path and
 // force was not given; standard output ("-") is never refused.
 Outcome<> MayReplace(const std::string& path, bool force);
+
+// MayReplace for a command's output that is made from inputs: refused also as "is the
+// command's own input" when path names the same file as one of them (by device and
+// inode, whatever the names), which not even force replaces, or as "is not a regular
+// file; nothing written" for a device or fifo there, force or not. Standard output as
+// path, or standard input as an input ("-"), is no file of its own.
+Outcome<> MayWrite(const std::string& path, std::initializer_list<std::string> inputs, bool force);
 
 // A command's output into the file at path, or onto out for "-". 0, or 1 after saying
 // why not.

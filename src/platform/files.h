@@ -73,6 +73,14 @@ FileResult DeleteFile(const std::string& path);
 // True when there is a directory entry at path, a dangling link included.
 bool PathExists(const std::string& path);
 
+// True when something stands at path (PathExists) that is not a regular file, nor a
+// link to one: a device, a fifo, a directory.
+bool IsNoRegularFile(const std::string& path);
+
+// True when both paths name one file (the same device and inode), through links or
+// other names too; false when either is not there.
+bool SameFile(const std::string& a, const std::string& b);
+
 // The system calls through which a file is replaced; tests put failures in here.
 class FileCalls {
  public:

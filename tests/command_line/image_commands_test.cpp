@@ -35,7 +35,7 @@ class ImageCommandsTest : public ::testing::Test {
 
 TEST_F(ImageCommandsTest, ADataFileBecomesAnImageAndDecodesBackToTheSameChannels) {
   WriteFile("A.DAT", WriteDataFile(Vhf()));
-  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), Path("a.img"), out_, err_), 0) << err_.str();
+  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), Path("a.img"), false, out_, err_), 0) << err_.str();
   const std::string image = ReadFile("a.img");
   ASSERT_EQ(image.size(), static_cast<std::size_t>(kImageBytes));
   EXPECT_EQ(static_cast<unsigned char>(image[14]), 0x90);  // ZQ118 VHF
@@ -77,7 +77,7 @@ TEST_F(ImageCommandsTest, RefusesWhatItCannotDoAndSaysWhy) {
   for (const auto& c : cases) {
     std::ostringstream err;
     const int status = c.encode
-                           ? WriteImageCommand(Path(c.input), Path(c.output), out_, err)
+                           ? WriteImageCommand(Path(c.input), Path(c.output), false, out_, err)
                            : DecodeImageCommand(Path(c.input), Path(c.output), false, out_, err);
     EXPECT_EQ(status, 1) << c.input;
     EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
@@ -93,8 +93,8 @@ TEST_F(ImageCommandsTest, RefusesWhatItCannotDoAndSaysWhy) {
 // "-" for the output puts the image, or the data file, onto standard output.
 TEST_F(ImageCommandsTest, DashWritesToStandardOutput) {
   WriteFile("A.DAT", WriteDataFile(Vhf()));
-  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), Path("a.img"), out_, err_), 0) << err_.str();
-  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), "-", out_, err_), 0) << err_.str();
+  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), Path("a.img"), false, out_, err_), 0) << err_.str();
+  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), "-", false, out_, err_), 0) << err_.str();
   EXPECT_EQ(out_.str(), ReadFile("a.img"));
   ASSERT_EQ(DecodeImageCommand(Path("a.img"), Path("B.DAT"), false, out_, err_), 0);
   std::ostringstream data;
@@ -115,7 +115,7 @@ TEST_F(ImageCommandsTest, NeverWritesOverWhatIsNotAFile) {
     const std::string before = dir_.NodeOf(node);
     for (const bool encode : {true, false}) {
       std::ostringstream err;
-      EXPECT_EQ(encode ? WriteImageCommand(Path("A.DAT"), Path(node), out_, err)
+      EXPECT_EQ(encode ? WriteImageCommand(Path("A.DAT"), Path(node), true, out_, err)
                        : DecodeImageCommand(Path("a.img"), Path(node), true, out_, err),
                 1);
       EXPECT_EQ(err.str(), "veldaru: " + Path(node) + ": is not a regular file; nothing written\n");
@@ -132,7 +132,7 @@ TEST_F(ImageCommandsTest, TheCheckNamesTheOffendingChannel) {
   data.channel[1].rxFrequency = 150.005;
   WriteFile("G.DAT", WriteDataFile(data));
   std::ostringstream err;
-  EXPECT_EQ(WriteImageCommand(Path("G.DAT"), Path("g.img"), out_, err), 1);
+  EXPECT_EQ(WriteImageCommand(Path("G.DAT"), Path("g.img"), false, out_, err), 1);
   EXPECT_NE(err.str().find("group 2, channel 2"), std::string::npos) << err.str();
 }
 

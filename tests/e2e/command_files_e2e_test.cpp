@@ -62,6 +62,23 @@ TEST(CommandFilesE2e, OptionLikeNamesAfterDashDashAndStandardOutputForDash) {
   EXPECT_EQ(dir.NodeOf("fifo.img"), fifo);
 }
 
+// The roster a program writes is never its own data file, --force or not, before any port
+// opens.
+TEST(CommandFilesE2e, TheRosterWrittenIsNeverTheDataFileSent) {
+  TempDirectory dir;
+  ProgrammingData data = veldaru::testing::StartUpData();
+  veldaru::testing::SetFrequencies(data, 1, 450.0125, 455.0125);
+  const std::string file = WriteDataFile(data);
+  dir.Put("A.DAT", file);
+  const Ran refused =
+      Veldaru(dir, "program A.DAT --port /dev/null --yes --roster-out A.DAT --force 2>&1");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out,
+            "veldaru: A.DAT: is the command's own input; nothing written (not even with "
+            "--force)\n");
+  EXPECT_EQ(dir.Get("A.DAT"), file);
+}
+
 // Read of several radios goes into a directory: two ports with a data file's name are a
 // bad command line, not the last one silently.
 TEST(CommandFilesE2e, ReadOfMoreThanOnePortTakesADirectory) {
