@@ -1,5 +1,6 @@
 #include "files/command_files.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "files/data_file.h"
@@ -37,6 +38,7 @@ std::string FileProblem(const FileResult& result) {
     case kFileNotRegular:
       return "it is not a regular file";
     default:
+      if (result.error == EFBIG) return "the file size limit (ulimit -f) was reached";
       return result.error != 0 ? std::strerror(result.error) : "it could not be done";
   }
 }

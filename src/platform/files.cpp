@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -255,6 +256,10 @@ FileContents ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   close(fd);
   if (!contents.result.ok()) contents.bytes.clear();
   return contents;
+}
+
+void WritesFailBeyondTheFileSizeLimit() {
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 bool PathExists(const std::string& path) {

@@ -70,6 +70,11 @@ FileContents ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
 FileResult DeleteFile(const std::string& path);
 
+// A write beyond the process's file size limit (ulimit -f) fails with EFBIG, which the
+// writers take as they take a full disk (what they began removed), in place of SIGXFSZ,
+// which would end the process and leave the file begun. For the whole process.
+void WritesFailBeyondTheFileSizeLimit();
+
 // True when there is a directory entry at path, a dangling link included.
 bool PathExists(const std::string& path);
 
