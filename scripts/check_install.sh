@@ -82,6 +82,9 @@ echo "== Bash completion"
   [ "$(complete_line veldaru pro)" = "program " ] || fail "completion of a command"
   [ "$(complete_line veldaru program "")" = "A.DAT b.dat " ] || fail "completion of a data file"
   [ "$(complete_line veldaru decode --f)" = "--force " ] || fail "completion of an option"
+  # As bash splits "--printer file:n" at the colon (see also the completion's tmux test).
+  [ "$(complete_line veldaru --printer file : n)" = "notes.txt " ] ||
+    fail "completion of a file after file:"
 )
 
 echo "== Debian package (cpack -G DEB)"
