@@ -46,6 +46,12 @@ echo "== Manual pages (mandoc -T lint)"
 lint=$(mandoc -T lint -W warning "$top"/man/*.1 2>&1) || true
 [ -z "$lint" ] || fail "the manual pages have warnings:"$'\n'"$lint"
 
+echo "== Installed after ./scripts/run alone"
+rm -rf "$build/compressed"
+JOBS="$jobs" "$top/scripts/run" --version >/dev/null
+cmake --install "$build" --prefix "$work/run-prefix" >/dev/null ||
+  fail "cmake --install does not work after ./scripts/run"
+
 echo "== Optimised build in $build (all its targets)"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$jobs"
