@@ -125,7 +125,7 @@ int ImportCommand(const ImportRequest& request, std::istream& in, std::ostream& 
 
   const FileResult written = ReplaceFile(request.dataFile, WriteDataFile(imported.data));
   if (!written.ok()) {
-    Say(err, request.dataFile, NotWrittenReason(written));
+    Say(err, request.dataFile, NotWrittenReason(written, request.dataFile));
     return 1;
   }
   // The verdict is for the technician; the file is written either way.

@@ -43,9 +43,20 @@ std::string FileProblem(const FileResult& result) {
   }
 }
 
-std::string NotWrittenReason(const FileResult& result) {
+std::string WriteProblem(const std::string& path, const FileResult& result) {
+  if (result.kind != kFileNotFound || path.empty()) return FileProblem(result);
+  // A file that is not there is what a write makes: what is missing is its directory.
+  const std::size_t slash = path.find_last_of('/');
+  const std::string directory = slash == std::string::npos ? "."
+                                : slash == 0               ? "/"
+                                                           : path.substr(0, slash);
+  if (result.error == ENOTDIR) return directory + " is not a directory";
+  return "no such directory " + directory;
+}
+
+std::string NotWrittenReason(const FileResult& result, const std::string& path) {
   if (result.kind == kFileNotRegular) return "is not a regular file; nothing written";
-  return "was not written: " + FileProblem(result);
+  return "was not written: " + WriteProblem(path, result);
 }
 
 Outcome<> MayReplace(const std::string& path, bool force) {
@@ -78,7 +89,7 @@ int PutOutput(const std::string& path, std::string_view bytes, std::ostream& out
   }
   const FileResult written = ReplaceFile(path, bytes);
   if (written.ok()) return 0;
-  Say(err, path, NotWrittenReason(written));
+  Say(err, path, NotWrittenReason(written, path));
   return 1;
 }
 
@@ -88,7 +99,7 @@ Outcome<> Writable(const std::string& path) {
   if (result.ok()) return Went();
   return Outcome<>::Refused(result.kind == kFileNotRegular
                                 ? "is not a regular file"
-                                : "cannot be written: " + FileProblem(result));
+                                : "cannot be written: " + WriteProblem(path, result));
 }
 
 KeptFile KeepNewFile(const std::string& directory, const std::string& stem,

@@ -37,9 +37,14 @@ int BadCommandLine(std::ostream& err, const std::string& reason);
 // Why a file service failed, in words.
 std::string FileProblem(const FileResult& result);
 
+// Why nothing could be written at path, in words: FileProblem, but for a file that is not
+// there, its directory named ("no such directory /missing", "/x/y is not a directory").
+std::string WriteProblem(const std::string& path, const FileResult& result);
+
 // Why a file was not written, after its name: "is not a regular file; nothing written",
-// "was not written: the disk is full".
-std::string NotWrittenReason(const FileResult& result);
+// "was not written: the disk is full" (with path, its directory named as WriteProblem
+// names it).
+std::string NotWrittenReason(const FileResult& result, const std::string& path = "");
 
 // Whether a file could be written at path now (its directory takes a new file, an
 // existing one may be replaced).

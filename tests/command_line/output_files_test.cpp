@@ -1,6 +1,7 @@
 // Every command that writes a file (image, decode, export, import): an existing file is
 // replaced only with --force, and the command's own input never, --force or not, under
-// its own name, another name of it (a hard link) or a link to it.
+// its own name, another name of it (a hard link) or a link to it; a missing directory is
+// named as such.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -67,6 +68,21 @@ TEST_F(OutputFilesTest, AnExistingFileIsReplacedOnlyWithForce) {
     EXPECT_EQ(dir_.Get(w.output), kept);
     EXPECT_EQ(Run({w.command, w.input, w.output, "--force"}), 0) << said_;
     EXPECT_NE(dir_.Get(w.output), kept);
+  }
+}
+
+// A file that cannot be made for want of its directory names the directory.
+TEST_F(OutputFilesTest, AMissingDirectoryIsSaidToBeMissing) {
+  dir_.Put("blocked", "");
+  for (const Writer& w : kWriters) {
+    SCOPED_TRACE(w.command);
+    for (const std::string directory : {"missing", "blocked"}) {
+      const std::string output = directory + "/" + w.output;
+      EXPECT_EQ(Run({w.command, w.input, output}), 1);
+      EXPECT_EQ(said_, "veldaru: " + output + ": was not written: " +
+                           (directory == "missing" ? "no such directory missing\n"
+                                                   : "blocked is not a directory\n"));
+    }
   }
 }
 
