@@ -70,8 +70,15 @@ void CloseTerminalKeepingData() {
 
 // The program on the terminal.
 int RunProgram(const CommandLine& line) {
-  SelectPrinter(line.Value("--printer"));
+  const std::string printer = line.Value("--printer");
+  SelectPrinter(printer);
   SelectHistory(line.Value("--history"));
+  // A printer that could never print is said now, as a missing port is, not found at the
+  // first F5 as a printer fault.
+  if (const std::string why = PrinterProblem(printer); !why.empty()) {
+    Say(std::cerr, printer, why);
+    return 1;
+  }
   const SerialPorts named = NamedPorts(line);
   // A port named for a device that is not there would be no port for the whole run.
   for (const std::string* device : {&named.com1Named, &named.com2Named}) {

@@ -71,6 +71,12 @@ TEST(PrintProgram, ReportCommandWritesTheReportOrSaysWhyNot) {
   EXPECT_EQ(dir.Get("err.txt"),
             "veldaru: " + dir.Path("NONE.DAT") + ": cannot be read: no such file\n");
 
+  // A printer that could never print is refused before the screens start.
+  const std::string printer = "file:" + dir.Path("missing/report.prn");
+  EXPECT_EQ(RunVeldaru("--printer " + printer + " 2>" + err), 1);
+  EXPECT_EQ(dir.Get("err.txt"),
+            "veldaru: " + printer + ": no such directory " + dir.Path("missing") + "\n");
+
   EXPECT_EQ(RunVeldaru("report >/dev/null 2>&1"), 2);
   EXPECT_EQ(RunVeldaru("--printer >/dev/null 2>&1"), 2);
 }
