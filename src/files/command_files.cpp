@@ -141,7 +141,7 @@ Outcome<ProgrammingData> DataOfRead(const DataFileRead& read) {
                          (read.parsed.reason.empty() ? std::string() : ": " + read.parsed.reason));
   }
   if (read.parsed.status != kDataFileLoaded) {
-    return Data::Refused("This is not data file of ZQ118 radio");
+    return Data::Refused("is no data file of a ZQ118 or WM5270 radio");
   }
   return read.parsed.data;
 }

@@ -1,5 +1,7 @@
 #include "command_line/image_commands.h"
 
+#include "command_line/command_support.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,9 +68,9 @@ TEST_F(ImageCommandsTest, RefusesWhatItCannotDoAndSaysWhy) {
     const char* output;
     const char* says;
   } cases[] = {
-      {true, "MIXED.DAT", "m.img", "Common Reference Frequency could not be found"},
+      {true, "MIXED.DAT", "m.img", "the frequencies have no common reference step"},
       {true, "EMPTY.DAT", "e.img", "At least one channel must be programmed"},
-      {true, "OTHER.DAT", "o.img", "This is not data file of ZQ118 radio"},
+      {true, "OTHER.DAT", "o.img", "is no data file of a ZQ118 or WM5270 radio"},
       {true, "SHORT.DAT", "s.img", "Data file is damaged"},
       {true, "NONE.DAT", "n.img", "cannot be read"},
       {false, "short.img", "X.DAT", "is not a memory image of 7744 bytes"},
@@ -149,7 +151,44 @@ TEST_F(ImageCommandsTest, CheckSaysTheReferenceStepOrWhyNot) {
   out.str("");
   EXPECT_EQ(CheckCommand(Path("MIXED.DAT"), out, err), 1);
   EXPECT_EQ(out.str(), "");
-  EXPECT_NE(err.str().find("Common Reference Frequency could not be found"), std::string::npos);
+  EXPECT_NE(err.str().find("the frequencies have no common reference step"), std::string::npos);
+}
+
+// The screens' alerts are lines of a box; on the command line each refusal is one plain
+// sentence with the place it is in.
+TEST_F(ImageCommandsTest, EachRefusalOfTheCheckIsOnePlainSentence) {
+  const auto with = [](auto change) {
+    ProgrammingData data = Vhf();
+    change(data);
+    return data;
+  };
+  const struct {
+    ProgrammingData data;
+    const char* says;
+  } cases[] = {
+      {ProgrammingData{}, "At least one channel must be programmed"},
+      {with([](ProgrammingData& d) { d.channel[2].rxFrequency = 600.0; }),
+       "RX frequency is out of range [138-175] MHz (group 1, channel 2, record 2)"},
+      {with([](ProgrammingData& d) { d.channel[1].rxTone = 99; }),
+       "the RX tone or DCS code is none of the radio's (group 1, channel 1, record 1)"},
+      {with([](ProgrammingData& d) {
+         d.channel[2].txFrequency = 151.0125;
+         d.channel[2].txToneType = kCtcss;
+         d.channel[2].txTone = 99;
+       }),
+       "the TX tone or DCS code is none of the radio's (group 1, channel 2, record 2)"},
+      {with([](ProgrammingData& d) { d.channel[2].rxFrequency = 150.00625; }),
+       "the frequencies have no common reference step (2.5, 5, 6.25, 12.5 or 25 kHz); the "
+       "first off the step that fits the most is in group 1, channel 2, record 2"},
+      {with([](ProgrammingData& d) { d.channel[150].rxFrequency = 150.00625; }),
+       "record 150, after the channels in use, holds a frequency off the common reference "
+       "step; confirm the number of groups (Grp/Ch) to clear it"},
+  };
+  for (const auto& c : cases) {
+    const Outcome<CheckedData> checked = CheckedDataOf(c.data);
+    EXPECT_FALSE(checked);
+    EXPECT_EQ(checked.Why(), c.says);
+  }
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(PrintProgram, ReportCommandWritesTheReportOrSaysWhyNot) {
   EXPECT_EQ(RunVeldaru("report " + dir.Path("B.DAT") + " >" + out + " 2>" + err), 1);
   EXPECT_EQ(dir.Get("out.txt"), "");
   EXPECT_EQ(dir.Get("err.txt"),
-            "veldaru: " + dir.Path("B.DAT") + ": This is not data file of ZQ118 radio\n");
+            "veldaru: " + dir.Path("B.DAT") + ": is no data file of a ZQ118 or WM5270 radio\n");
 
   EXPECT_EQ(RunVeldaru("report " + dir.Path("NONE.DAT") + " >" + out + " 2>" + err), 1);
   EXPECT_EQ(dir.Get("err.txt"),
