@@ -46,6 +46,12 @@ echo "== Manual pages (mandoc -T lint)"
 lint=$(mandoc -T lint -W warning "$top"/man/*.1 2>&1) || true
 [ -z "$lint" ] || fail "the manual pages have warnings:"$'\n'"$lint"
 
+echo "== Installed after ./scripts/run alone"
+rm -rf "$build/compressed"
+JOBS="$jobs" "$top/scripts/run" --version >/dev/null
+cmake --install "$build" --prefix "$work/run-prefix" >/dev/null ||
+  fail "cmake --install does not work after ./scripts/run"
+
 echo "== Optimised build in $build (all its targets)"
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$jobs"
@@ -82,6 +88,9 @@ echo "== Bash completion"
   [ "$(complete_line veldaru pro)" = "program " ] || fail "completion of a command"
   [ "$(complete_line veldaru program "")" = "A.DAT b.dat " ] || fail "completion of a data file"
   [ "$(complete_line veldaru decode --f)" = "--force " ] || fail "completion of an option"
+  # As bash splits "--printer file:n" at the colon (see also the completion's tmux test).
+  [ "$(complete_line veldaru --printer file : n)" = "notes.txt " ] ||
+    fail "completion of a file after file:"
 )
 
 echo "== Debian package (cpack -G DEB)"

@@ -49,18 +49,6 @@ FileContents ReadChannelList(const std::string& path, std::istream& in) {
   return ReadWholeFile(path, kChannelListBytesMax);
 }
 
-// Whether the data file may be written: not something other than a regular file, not
-// an existing one without force. False after saying why not.
-bool DataFileMayBeWrittenOrSay(const std::string& path, bool exists, bool force,
-                               std::ostream& err) {
-  std::error_code error;
-  if (exists && !std::filesystem::is_regular_file(path, error)) {
-    Say(err, path, NotWrittenReason({kFileNotRegular, 0}));
-    return false;
-  }
-  return !SayIfRefused(err, path, MayReplace(path, force));
-}
-
 int BadOption(std::ostream& err, const std::string& what) {
   return BadCommandLine(err, "import: " + what);
 }
@@ -80,7 +68,7 @@ int ExportCommand(const std::string& dataFile, const std::string& csvFile, bool 
   const Outcome<ProgrammingData> data = LoadedData(dataFile);
   if (SayIfRefused(err, dataFile, data)) return 1;
   const std::string target = csvFile.empty() ? kStandardOutputName : csvFile;
-  if (SayIfRefused(err, target, MayReplace(target, force))) return 1;
+  if (SayIfRefused(err, target, MayWrite(target, {dataFile}, force))) return 1;
   const Outcome<std::string> list = ChannelListText(*data);
   if (SayIfRefused(err, dataFile, list)) return 1;
   return PutOutput(target, *list, out, err);
@@ -98,8 +86,10 @@ int ImportCommand(const ImportRequest& request, std::istream& in, std::ostream& 
     channelsPerGroup = *n;
   }
 
+  if (SayIfRefused(err, request.dataFile,
+                   MayWrite(request.dataFile, {request.csvFile}, request.force)))
+    return 1;
   const bool exists = PathExists(request.dataFile);
-  if (!DataFileMayBeWrittenOrSay(request.dataFile, exists, request.force, err)) return 1;
   ProgrammingData base;
   if (exists) {
     const Outcome<ProgrammingData> loaded = LoadedData(request.dataFile);
@@ -135,7 +125,7 @@ int ImportCommand(const ImportRequest& request, std::istream& in, std::ostream& 
 
   const FileResult written = ReplaceFile(request.dataFile, WriteDataFile(imported.data));
   if (!written.ok()) {
-    Say(err, request.dataFile, NotWrittenReason(written));
+    Say(err, request.dataFile, NotWrittenReason(written, request.dataFile));
     return 1;
   }
   // The verdict is for the technician; the file is written either way.

@@ -31,6 +31,7 @@
 #include "shell/start_up.h"
 #include "ui/printable.h"
 #include "ui/terminal/terminal_backend.h"
+#include "ui/terminal/terminal_signals.h"
 #include "ui/toolkit.h"
 
 namespace veldaru {
@@ -57,8 +58,11 @@ SerialPorts FoundPorts(const CommandLine& line) {
 ui::TerminalBackend* runningTerminal = nullptr;
 
 // Leaving the program run, however it was left but by a crash: the terminal given back,
-// then the data left unsaved kept, with one line that says where.
+// then the data left unsaved kept, with one line that says where. A signal that comes
+// from here on (a closed terminal's second hang-up) waits, and the process ends as the
+// first one said.
 void CloseTerminalKeepingData() {
+  ui::HoldEndingSignals();
   runningTerminal->Stop();
   const std::string said = KeepDataOnLeaving(programmingData);
   if (!said.empty()) std::fprintf(stderr, "%s\n", ui::PrintableText(said).c_str());
@@ -66,8 +70,15 @@ void CloseTerminalKeepingData() {
 
 // The program on the terminal.
 int RunProgram(const CommandLine& line) {
-  SelectPrinter(line.Value("--printer"));
+  const std::string printer = line.Value("--printer");
+  SelectPrinter(printer);
   SelectHistory(line.Value("--history"));
+  // A printer that could never print is said now, as a missing port is, not found at the
+  // first F5 as a printer fault.
+  if (const std::string why = PrinterProblem(printer); !why.empty()) {
+    Say(std::cerr, printer, why);
+    return 1;
+  }
   const SerialPorts named = NamedPorts(line);
   // A port named for a device that is not there would be no port for the whole run.
   for (const std::string* device : {&named.com1Named, &named.com2Named}) {
@@ -179,7 +190,7 @@ int RunHistory(const CommandLine& line) {
 }
 
 int RunImage(const CommandLine& line) {
-  return WriteImageCommand(line.File(0), line.File(1), std::cout, std::cerr);
+  return WriteImageCommand(line.File(0), line.File(1), line.Has("--force"), std::cout, std::cerr);
 }
 
 int RunDecode(const CommandLine& line) {
@@ -245,8 +256,10 @@ constexpr Command kCommands[] = {
      "got which data file, when, on which bench, and how it ended; --show N gives record N "
      "whole; --push sends the server the records it missed",
      RunHistory},
-    {"image", "DATAFILE IMAGEFILE", 2, 2, "",
-     "write the radio memory image of a data file; IMAGEFILE - is standard output", RunImage},
+    {"image", "DATAFILE IMAGEFILE", 2, 2, "--force",
+     "write the radio memory image of a data file (--force replaces IMAGEFILE); IMAGEFILE - "
+     "is standard output",
+     RunImage},
     {"decode", "IMAGEFILE DATAFILE", 2, 2, "--force",
      "decode a memory image into a data file (--force replaces it); DATAFILE - is "
      "standard output",
@@ -278,7 +291,9 @@ constexpr Option kOptions[] = {
     {"--printer", "NAME",
      "print on queue NAME, or into the file file:PATH, in place of the default printer"},
     {"--yes", "", "program without asking to turn the radio on first"},
-    {"--force", "", "replace the data file (or the --roster-out file) if it exists"},
+    {"--force", "",
+     "replace the file written (the data file, the image, the --roster-out file) if it exists; "
+     "never the command's own input"},
     {"--roster", "CSVFILE",
      "program, verify: the units of a fleet, a row a radio with the columns Port,ANI,"
      "Emergency,Label; each radio takes the data file with its unit's ANI and emergency "

@@ -18,10 +18,11 @@
 
 namespace veldaru {
 
-int WriteImageCommand(const std::string& dataFile, const std::string& imageFile, std::ostream& out,
-                      std::ostream& err) {
+int WriteImageCommand(const std::string& dataFile, const std::string& imageFile, bool force,
+                      std::ostream& out, std::ostream& err) {
   const Outcome<CheckedData> checked = LoadCheckedData(dataFile);
   if (SayIfRefused(err, dataFile, checked)) return 1;
+  if (SayIfRefused(err, imageFile, MayWrite(imageFile, {dataFile}, force))) return 1;
   const RadioImage image = EncodeImage(checked->data, checked->referenceStep);
   return PutOutput(imageFile,
                    std::string_view(reinterpret_cast<const char*>(image.data()), image.size()), out,
@@ -46,7 +47,7 @@ int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile
             : "cannot be read: " + FileProblem(contents.result));
     return 1;
   }
-  if (SayIfRefused(err, dataFile, MayReplace(dataFile, force))) return 1;
+  if (SayIfRefused(err, dataFile, MayWrite(dataFile, {imageFile}, force))) return 1;
   RadioImage image;
   std::memcpy(image.data(), contents.bytes.data(), image.size());
   const auto pass = FramePass(image);

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "command_line/commands.h"
+#include "platform/files.h"
 
 int main(int argc, char** argv) {
   using namespace veldaru;
+  WritesFailBeyondTheFileSizeLimit();
   const CommandLine line =
       ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), Commands(), Options());
   return RunCommandLine(line);

@@ -106,7 +106,9 @@ PortsData DataOfPorts(const CheckedData& fleet, const TransferRequest& request, 
     each.data.push_back(checked->data);
   }
   if (!request.rosterOut.empty() &&
-      (SayIfRefused(err, request.rosterOut, MayReplace(request.rosterOut, request.force)) ||
+      (SayIfRefused(
+           err, request.rosterOut,
+           MayWrite(request.rosterOut, {request.roster, request.dataFile}, request.force)) ||
        SayIfRefused(err, request.rosterOut, Writable(request.rosterOut)))) {
     each.refused = 1;
   }

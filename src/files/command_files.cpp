@@ -1,5 +1,6 @@
 #include "files/command_files.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "files/data_file.h"
@@ -37,18 +38,44 @@ std::string FileProblem(const FileResult& result) {
     case kFileNotRegular:
       return "it is not a regular file";
     default:
+      if (result.error == EFBIG) return "the file size limit (ulimit -f) was reached";
       return result.error != 0 ? std::strerror(result.error) : "it could not be done";
   }
 }
 
-std::string NotWrittenReason(const FileResult& result) {
+std::string WriteProblem(const std::string& path, const FileResult& result) {
+  if (result.kind != kFileNotFound || path.empty()) return FileProblem(result);
+  // A file that is not there is what a write makes: what is missing is its directory.
+  const std::size_t slash = path.find_last_of('/');
+  const std::string directory = slash == std::string::npos ? "."
+                                : slash == 0               ? "/"
+                                                           : path.substr(0, slash);
+  if (result.error == ENOTDIR) return directory + " is not a directory";
+  return "no such directory " + directory;
+}
+
+std::string NotWrittenReason(const FileResult& result, const std::string& path) {
   if (result.kind == kFileNotRegular) return "is not a regular file; nothing written";
-  return "was not written: " + FileProblem(result);
+  return "was not written: " + WriteProblem(path, result);
 }
 
 Outcome<> MayReplace(const std::string& path, bool force) {
   if (force || path == kStandardOutputName || !PathExists(path)) return Went();
   return Outcome<>::Refused("exists already (--force replaces it)");
+}
+
+Outcome<> MayWrite(const std::string& path, std::initializer_list<std::string> inputs, bool force) {
+  for (const std::string& input : inputs) {
+    if (path != kStandardOutputName && input != kStandardOutputName && SameFile(path, input)) {
+      return Outcome<>::Refused(
+          "is the command's own input; nothing written (not even with --force)");
+    }
+  }
+  // A device or a fifo is never replaced, so --force would not help.
+  if (path != kStandardOutputName && IsNoRegularFile(path)) {
+    return Outcome<>::Refused(NotWrittenReason({kFileNotRegular, 0}));
+  }
+  return MayReplace(path, force);
 }
 
 int PutOutput(const std::string& path, std::string_view bytes, std::ostream& out,
@@ -62,7 +89,7 @@ int PutOutput(const std::string& path, std::string_view bytes, std::ostream& out
   }
   const FileResult written = ReplaceFile(path, bytes);
   if (written.ok()) return 0;
-  Say(err, path, NotWrittenReason(written));
+  Say(err, path, NotWrittenReason(written, path));
   return 1;
 }
 
@@ -72,7 +99,7 @@ Outcome<> Writable(const std::string& path) {
   if (result.ok()) return Went();
   return Outcome<>::Refused(result.kind == kFileNotRegular
                                 ? "is not a regular file"
-                                : "cannot be written: " + FileProblem(result));
+                                : "cannot be written: " + WriteProblem(path, result));
 }
 
 KeptFile KeepNewFile(const std::string& directory, const std::string& stem,
@@ -114,7 +141,7 @@ Outcome<ProgrammingData> DataOfRead(const DataFileRead& read) {
                          (read.parsed.reason.empty() ? std::string() : ": " + read.parsed.reason));
   }
   if (read.parsed.status != kDataFileLoaded) {
-    return Data::Refused("This is not data file of ZQ118 radio");
+    return Data::Refused("is no data file of a ZQ118 or WM5270 radio");
   }
   return read.parsed.data;
 }

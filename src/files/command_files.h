@@ -4,6 +4,7 @@
 // (programming/outcome.h), said by the command that asked.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -36,9 +37,14 @@ int BadCommandLine(std::ostream& err, const std::string& reason);
 // Why a file service failed, in words.
 std::string FileProblem(const FileResult& result);
 
+// Why nothing could be written at path, in words: FileProblem, but for a file that is not
+// there, its directory named ("no such directory /missing", "/x/y is not a directory").
+std::string WriteProblem(const std::string& path, const FileResult& result);
+
 // Why a file was not written, after its name: "is not a regular file; nothing written",
-// "was not written: the disk is full".
-std::string NotWrittenReason(const FileResult& result);
+// "was not written: the disk is full" (with path, its directory named as WriteProblem
+// names it).
+std::string NotWrittenReason(const FileResult& result, const std::string& path = "");
 
 // Whether a file could be written at path now (its directory takes a new file, an
 // existing one may be replaced).
@@ -50,6 +56,13 @@ constexpr const char* kStandardOutputName = "-";
 // Refused as "exists already (--force replaces it)" when something stands at path and
 // force was not given; standard output ("-") is never refused.
 Outcome<> MayReplace(const std::string& path, bool force);
+
+// MayReplace for a command's output that is made from inputs: refused also as "is the
+// command's own input" when path names the same file as one of them (by device and
+// inode, whatever the names), which not even force replaces, or as "is not a regular
+// file; nothing written" for a device or fifo there, force or not. Standard output as
+// path, or standard input as an input ("-"), is no file of its own.
+Outcome<> MayWrite(const std::string& path, std::initializer_list<std::string> inputs, bool force);
 
 // A command's output into the file at path, or onto out for "-". 0, or 1 after saying
 // why not.

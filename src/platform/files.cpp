@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -257,9 +258,26 @@ FileContents ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   return contents;
 }
 
+void WritesFailBeyondTheFileSizeLimit() {
+  signal(SIGXFSZ, SIG_IGN);
+}
+
 bool PathExists(const std::string& path) {
   struct stat st;
   return lstat(path.c_str(), &st) == 0;
+}
+
+bool IsNoRegularFile(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0) return !S_ISREG(st.st_mode);
+  return false;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first;
+  struct stat second;
+  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 FileResult DeleteFile(const std::string& path) {

@@ -70,8 +70,21 @@ FileContents ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
 FileResult DeleteFile(const std::string& path);
 
+// A write beyond the process's file size limit (ulimit -f) fails with EFBIG, which the
+// writers take as they take a full disk (what they began removed), in place of SIGXFSZ,
+// which would end the process and leave the file begun. For the whole process.
+void WritesFailBeyondTheFileSizeLimit();
+
 // True when there is a directory entry at path, a dangling link included.
 bool PathExists(const std::string& path);
+
+// True when something stands at path (PathExists) that is not a regular file, nor a
+// link to one: a device, a fifo, a directory.
+bool IsNoRegularFile(const std::string& path);
+
+// True when both paths name one file (the same device and inode), through links or
+// other names too; false when either is not there.
+bool SameFile(const std::string& a, const std::string& b);
 
 // The system calls through which a file is replaced; tests put failures in here.
 class FileCalls {

@@ -3,6 +3,7 @@
 #include <cups/cups.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -161,20 +162,26 @@ bool SpoolerAnswers(http_t* http) {
   return response != nullptr;
 }
 
-// The destination's queue name when it is there and ready for a job; empty otherwise.
-// Each of its two requests has the spooler's whole answer time.
-std::string ReadyQueue(http_t* http, const std::string& destination, Patience& patience) {
-  patience.Renew();
-  if (!SpoolerAnswers(http)) return {};
-  patience.Renew();
+// The destination ("queue" or "queue/instance", empty for the default) as the spooler
+// has it, to be freed with cupsFreeDests; nothing when it has none such.
+cups_dest_t* NamedDest(http_t* http, const std::string& destination) {
   std::string name = destination;
   std::string instance;
   if (const auto slash = name.find('/'); slash != std::string::npos) {
     instance = name.substr(slash + 1);
     name.resize(slash);
   }
-  cups_dest_t* dest = cupsGetNamedDest(http, name.empty() ? nullptr : name.c_str(),
-                                       instance.empty() ? nullptr : instance.c_str());
+  return cupsGetNamedDest(http, name.empty() ? nullptr : name.c_str(),
+                          instance.empty() ? nullptr : instance.c_str());
+}
+
+// The destination's queue name when it is there and ready for a job; empty otherwise.
+// Each of its two requests has the spooler's whole answer time.
+std::string ReadyQueue(http_t* http, const std::string& destination, Patience& patience) {
+  patience.Renew();
+  if (!SpoolerAnswers(http)) return {};
+  patience.Renew();
+  cups_dest_t* dest = NamedDest(http, destination);
   if (dest == nullptr) return {};
   const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
   const char* accepting =
@@ -244,6 +251,45 @@ std::unique_ptr<PrintJob> StartFileJob(const std::string& path, std::string_view
 }
 
 }  // namespace
+
+std::string PrinterProblem(const std::string& destination) {
+  if (destination.starts_with(kPrinterFilePrefix)) {
+    const std::string path = destination.substr(kPrinterFilePrefix.size());
+    if (path.empty()) return "names no file (file:PATH)";
+    const std::size_t slash = path.find_last_of('/');
+    const std::string directory = slash == std::string::npos ? "."
+                                  : slash == 0               ? "/"
+                                                             : path.substr(0, slash);
+    struct stat st;
+    if (stat(directory.c_str(), &st) != 0) {
+      return errno == ENOTDIR ? "a part of " + directory + " is not a directory"
+                              : "no such directory " + directory;
+    }
+    if (!S_ISDIR(st.st_mode)) return directory + " is not a directory";
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return "it is a directory";
+    return "";
+  }
+  if (destination.empty()) return "";
+  Patience patience(nullptr);
+  http_t* http = ConnectToSpooler(patience);
+  if (http == nullptr) return "";
+  std::string problem;
+  patience.Renew();
+  if (SpoolerAnswers(http)) {
+    patience.Renew();
+    if (cups_dest_t* dest = NamedDest(http, destination)) {
+      cupsFreeDests(1, dest);
+    } else {
+      problem = "the print spooler has no such queue (lpstat -e lists its queues)";
+    }
+  }
+  httpClose(http);
+  return problem;
+}
+
+std::string PrinterName(const std::string& destination) {
+  return destination.empty() ? "the default printer" : destination;
+}
 
 void SelectPrinter(std::string destination) {
   Selected() = std::move(destination);

@@ -17,6 +17,16 @@ const std::string& SelectedPrinter();
 
 inline constexpr std::string_view kPrinterFilePrefix = "file:";
 
+// Why the destination can never be printed on, in words, or "" when it may be: a file
+// whose directory is missing or is no directory, a queue the spooler says it does not
+// have. A spooler that does not answer (within its answer time) tells nothing: printing
+// finds the fault then, as for a stopped queue.
+std::string PrinterProblem(const std::string& destination);
+
+// The destination in a few words: the queue's name, "file:PATH", or "the default
+// printer" for none.
+std::string PrinterName(const std::string& destination);
+
 // One report on its way to the printer. A job that is dropped before Finish is
 // cancelled: nothing of it is printed (a file keeps what was written).
 class PrintJob {

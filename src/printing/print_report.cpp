@@ -25,7 +25,11 @@ void ShowPrinterFault() {
 }  // namespace
 
 Alert PrinterFaultAlert() {
-  return MakeAlert("Printer fault|", {6, 22, 9, 58}, "Cancel");
+  // The widest name the box holds between its borders, with room to spare.
+  constexpr std::size_t kNameWidth = 33;
+  std::string name = PrinterName(SelectedPrinter());
+  if (name.size() > kNameWidth) name = name.substr(0, kNameWidth - 3) + "...";
+  return MakeAlert("Printer fault|" + name, {6, 22, 9, 58}, "Cancel");
 }
 
 void PrintReport() {

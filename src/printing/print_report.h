@@ -11,6 +11,7 @@ namespace veldaru {
 // fault shows its alert; nothing is printed when the check failed.
 void PrintReport();
 
+// "Printer fault", over the name of the printer selected (cut to the box).
 Alert PrinterFaultAlert();
 
 }  // namespace veldaru

@@ -74,9 +74,12 @@ void Locate(DataCheck& check, const ProgrammingData& data, int record) {
   check.currentGroupChannel = position.channel;
 }
 
-DataCheck Refuse(const ProgrammingData& data, int record, std::string text, Rect box) {
+DataCheck Refuse(const ProgrammingData& data, int record, CheckFailure failure, std::string text,
+                 Rect box) {
   DataCheck check;
   check.result = kDataNotProgrammable;
+  check.failure = failure;
+  check.faultRecord = record;
   check.referenceStep = 0;
   check.alert.text = std::move(text);
   check.alert.box = box;
@@ -94,13 +97,13 @@ bool FindUnfitChannel(const ProgrammingData& data, DataCheck& check) {
     if (!(channel.rxFrequency > 0.0)) continue;
     const bool transmits = channel.txFrequency != 0.0;
     if (FrequencyOutOfBandValue(channel.rxFrequency, data.freqBand)) {
-      check = Refuse(data, r, band.rxMessage, kBandBox);
+      check = Refuse(data, r, CheckFailure::kRxOutOfBand, band.rxMessage, kBandBox);
     } else if (transmits && FrequencyOutOfBandValue(channel.txFrequency, data.freqBand)) {
-      check = Refuse(data, r, band.txMessage, kBandBox);
+      check = Refuse(data, r, CheckFailure::kTxOutOfBand, band.txMessage, kBandBox);
     } else if (!ToneInTable(channel.rxToneType, channel.rxTone)) {
-      check = Refuse(data, r, kRxToneText, kToneBox);
+      check = Refuse(data, r, CheckFailure::kRxTone, kRxToneText, kToneBox);
     } else if (transmits && !ToneInTable(channel.txToneType, channel.txTone)) {
-      check = Refuse(data, r, kTxToneText, kToneBox);
+      check = Refuse(data, r, CheckFailure::kTxTone, kTxToneText, kToneBox);
     } else {
       continue;
     }
@@ -157,6 +160,7 @@ DataCheck CheckProgrammingData(const ProgrammingData& data, double referenceStep
                                        [](const ChannelRecord& c) { return c.rxFrequency > 0; });
   if (programmed == data.channel.end()) {
     check.result = kNoChannelProgrammed;
+    check.failure = CheckFailure::kNoChannel;
     check.referenceStep = referenceStep;
     check.alert.text = kNoChannelText;
     check.alert.box = kNoChannelBox;
@@ -175,7 +179,7 @@ DataCheck CheckProgrammingData(const ProgrammingData& data, double referenceStep
       const double step = results[candidate].referenceStep;
       if (InTwoAndAHalfKhzMode(step)) {
         if (const int r = FirstChannelWithoutDivider(data); r != 0) {
-          return Refuse(data, r, kNoStepText, kNoStepBox);
+          return Refuse(data, r, CheckFailure::kNoDivider, kNoStepText, kNoStepBox);
         }
       }
       check.referenceStep = step;
@@ -192,9 +196,10 @@ DataCheck CheckProgrammingData(const ProgrammingData& data, double referenceStep
   const int p = results[best].firstBadPosition;
   const int record = p % 2 == 0 ? p / 2 : (p + 1) / 2;
   if (record > RecordsInUse(data.layout)) {
-    return Refuse(data, record, std::string(kNoStepText) + kBeyondChannelsText, kBeyondChannelsBox);
+    return Refuse(data, record, CheckFailure::kBeyondChannels,
+                  std::string(kNoStepText) + kBeyondChannelsText, kBeyondChannelsBox);
   }
-  return Refuse(data, record, kNoStepText, kNoStepBox);
+  return Refuse(data, record, CheckFailure::kNoCommonStep, kNoStepText, kNoStepBox);
 }
 
 }  // namespace veldaru

@@ -27,10 +27,25 @@ struct ReferenceStepTest {
 // the candidate's step; a record whose RX frequency is not above 100 MHz counts as good.
 ReferenceStepTest TestReferenceStep(const ProgrammingData& data, int candidate);
 
+// What a refusal found, for a caller that says it in words of its own (the command line).
+enum class CheckFailure {
+  kNone,
+  kNoChannel,       // no channel programmed
+  kRxOutOfBand,     // the RX frequency of faultRecord outside the band
+  kTxOutOfBand,     // its TX frequency
+  kRxTone,          // its RX tone or DCS code outside its table
+  kTxTone,          // its TX one
+  kNoCommonStep,    // its frequency off the reference step that fits the most
+  kBeyondChannels,  // the same, in a record after the channels in use
+  kNoDivider,       // no reference divider for its frequency in the 2.5 kHz mode
+};
+
 struct DataCheck {
   int result = kDataValid;
   double referenceStep = 0;  // the ReferenceStep after the check (unchanged on result 1)
   Alert alert;               // to show when the result is not 0
+  CheckFailure failure = CheckFailure::kNone;
+  int faultRecord = 0;  // the record the failure is in (0 for kNoChannel)
   // The position the channel data editor opens at when the result is not 0.
   int currentChannel = 1;
   int currentGroup = 1;

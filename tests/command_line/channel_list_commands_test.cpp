@@ -112,8 +112,9 @@ TEST_F(ChannelListCommandsTest, ANewDataFileTakesTheModelAskedForAndTheBandOfThe
   EXPECT_EQ(Said(),
             "veldaru: u.csv: has no Comment column: lockout, priority, timers and ANI are the "
             "defaults\n"
-            "veldaru: U.DAT: INVALID frequency Common Reference Frequency could not be found "
-            "(group 1, channel 1, record 1)\n");
+            "veldaru: U.DAT: the frequencies have no common reference step (2.5, 5, 6.25, 12.5 "
+            "or 25 kHz); the first off the step that fits the most is in group 1, channel 1, "
+            "record 1\n");
 
   // An existing file keeps its model.
   EXPECT_EQ(Import("v.csv", "NEW.DAT", "ZQ118", "", true), 1);

@@ -1,5 +1,7 @@
 #include "command_line/image_commands.h"
 
+#include "command_line/command_support.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,7 +37,7 @@ class ImageCommandsTest : public ::testing::Test {
 
 TEST_F(ImageCommandsTest, ADataFileBecomesAnImageAndDecodesBackToTheSameChannels) {
   WriteFile("A.DAT", WriteDataFile(Vhf()));
-  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), Path("a.img"), out_, err_), 0) << err_.str();
+  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), Path("a.img"), false, out_, err_), 0) << err_.str();
   const std::string image = ReadFile("a.img");
   ASSERT_EQ(image.size(), static_cast<std::size_t>(kImageBytes));
   EXPECT_EQ(static_cast<unsigned char>(image[14]), 0x90);  // ZQ118 VHF
@@ -66,9 +68,9 @@ TEST_F(ImageCommandsTest, RefusesWhatItCannotDoAndSaysWhy) {
     const char* output;
     const char* says;
   } cases[] = {
-      {true, "MIXED.DAT", "m.img", "Common Reference Frequency could not be found"},
+      {true, "MIXED.DAT", "m.img", "the frequencies have no common reference step"},
       {true, "EMPTY.DAT", "e.img", "At least one channel must be programmed"},
-      {true, "OTHER.DAT", "o.img", "This is not data file of ZQ118 radio"},
+      {true, "OTHER.DAT", "o.img", "is no data file of a ZQ118 or WM5270 radio"},
       {true, "SHORT.DAT", "s.img", "Data file is damaged"},
       {true, "NONE.DAT", "n.img", "cannot be read"},
       {false, "short.img", "X.DAT", "is not a memory image of 7744 bytes"},
@@ -77,7 +79,7 @@ TEST_F(ImageCommandsTest, RefusesWhatItCannotDoAndSaysWhy) {
   for (const auto& c : cases) {
     std::ostringstream err;
     const int status = c.encode
-                           ? WriteImageCommand(Path(c.input), Path(c.output), out_, err)
+                           ? WriteImageCommand(Path(c.input), Path(c.output), false, out_, err)
                            : DecodeImageCommand(Path(c.input), Path(c.output), false, out_, err);
     EXPECT_EQ(status, 1) << c.input;
     EXPECT_NE(err.str().find(c.says), std::string::npos) << err.str();
@@ -93,8 +95,8 @@ TEST_F(ImageCommandsTest, RefusesWhatItCannotDoAndSaysWhy) {
 // "-" for the output puts the image, or the data file, onto standard output.
 TEST_F(ImageCommandsTest, DashWritesToStandardOutput) {
   WriteFile("A.DAT", WriteDataFile(Vhf()));
-  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), Path("a.img"), out_, err_), 0) << err_.str();
-  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), "-", out_, err_), 0) << err_.str();
+  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), Path("a.img"), false, out_, err_), 0) << err_.str();
+  ASSERT_EQ(WriteImageCommand(Path("A.DAT"), "-", false, out_, err_), 0) << err_.str();
   EXPECT_EQ(out_.str(), ReadFile("a.img"));
   ASSERT_EQ(DecodeImageCommand(Path("a.img"), Path("B.DAT"), false, out_, err_), 0);
   std::ostringstream data;
@@ -115,7 +117,7 @@ TEST_F(ImageCommandsTest, NeverWritesOverWhatIsNotAFile) {
     const std::string before = dir_.NodeOf(node);
     for (const bool encode : {true, false}) {
       std::ostringstream err;
-      EXPECT_EQ(encode ? WriteImageCommand(Path("A.DAT"), Path(node), out_, err)
+      EXPECT_EQ(encode ? WriteImageCommand(Path("A.DAT"), Path(node), true, out_, err)
                        : DecodeImageCommand(Path("a.img"), Path(node), true, out_, err),
                 1);
       EXPECT_EQ(err.str(), "veldaru: " + Path(node) + ": is not a regular file; nothing written\n");
@@ -132,7 +134,7 @@ TEST_F(ImageCommandsTest, TheCheckNamesTheOffendingChannel) {
   data.channel[1].rxFrequency = 150.005;
   WriteFile("G.DAT", WriteDataFile(data));
   std::ostringstream err;
-  EXPECT_EQ(WriteImageCommand(Path("G.DAT"), Path("g.img"), out_, err), 1);
+  EXPECT_EQ(WriteImageCommand(Path("G.DAT"), Path("g.img"), false, out_, err), 1);
   EXPECT_NE(err.str().find("group 2, channel 2"), std::string::npos) << err.str();
 }
 
@@ -149,7 +151,44 @@ TEST_F(ImageCommandsTest, CheckSaysTheReferenceStepOrWhyNot) {
   out.str("");
   EXPECT_EQ(CheckCommand(Path("MIXED.DAT"), out, err), 1);
   EXPECT_EQ(out.str(), "");
-  EXPECT_NE(err.str().find("Common Reference Frequency could not be found"), std::string::npos);
+  EXPECT_NE(err.str().find("the frequencies have no common reference step"), std::string::npos);
+}
+
+// The screens' alerts are lines of a box; on the command line each refusal is one plain
+// sentence with the place it is in.
+TEST_F(ImageCommandsTest, EachRefusalOfTheCheckIsOnePlainSentence) {
+  const auto with = [](auto change) {
+    ProgrammingData data = Vhf();
+    change(data);
+    return data;
+  };
+  const struct {
+    ProgrammingData data;
+    const char* says;
+  } cases[] = {
+      {ProgrammingData{}, "At least one channel must be programmed"},
+      {with([](ProgrammingData& d) { d.channel[2].rxFrequency = 600.0; }),
+       "RX frequency is out of range [138-175] MHz (group 1, channel 2, record 2)"},
+      {with([](ProgrammingData& d) { d.channel[1].rxTone = 99; }),
+       "the RX tone or DCS code is none of the radio's (group 1, channel 1, record 1)"},
+      {with([](ProgrammingData& d) {
+         d.channel[2].txFrequency = 151.0125;
+         d.channel[2].txToneType = kCtcss;
+         d.channel[2].txTone = 99;
+       }),
+       "the TX tone or DCS code is none of the radio's (group 1, channel 2, record 2)"},
+      {with([](ProgrammingData& d) { d.channel[2].rxFrequency = 150.00625; }),
+       "the frequencies have no common reference step (2.5, 5, 6.25, 12.5 or 25 kHz); the "
+       "first off the step that fits the most is in group 1, channel 2, record 2"},
+      {with([](ProgrammingData& d) { d.channel[150].rxFrequency = 150.00625; }),
+       "record 150, after the channels in use, holds a frequency off the common reference "
+       "step; confirm the number of groups (Grp/Ch) to clear it"},
+  };
+  for (const auto& c : cases) {
+    const Outcome<CheckedData> checked = CheckedDataOf(c.data);
+    EXPECT_FALSE(checked);
+    EXPECT_EQ(checked.Why(), c.says);
+  }
 }
 
 }  // namespace

@@ -168,10 +168,10 @@ TEST_F(TransferCliTest, AReadIntoWhereNothingCanBeWrittenIsRefusedBeforeTheWait)
   ASSERT_TRUE(dir.MakeFifo("FIFO.DAT"));
   const struct {
     std::string file;
-    const char* says;
+    std::string says;
   } cases[] = {
-      {"missing/BACK.DAT", "cannot be written: no such file"},
-      {"blocked/BACK.DAT", "cannot be written: no such file"},
+      {"missing/BACK.DAT", "cannot be written: no such directory " + dir.Path("missing")},
+      {"blocked/BACK.DAT", "cannot be written: " + dir.Path("blocked") + " is not a directory"},
       {"FIFO.DAT", "is not a regular file"},
   };
   for (const auto& c : cases) {

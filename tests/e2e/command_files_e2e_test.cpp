@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "e2e/tmux_session.h"
@@ -21,10 +22,11 @@ struct Ran {
   std::string out;  // standard output, and standard error after it when asked
 };
 
-// `veldaru ARGS` in dir through the shell.
-Ran Veldaru(const TempDirectory& dir, const std::string& args) {
+// `veldaru ARGS` in dir through the shell, after the shell commands of before.
+Ran Veldaru(const TempDirectory& dir, const std::string& args, const std::string& before = "") {
   Ran ran;
-  const std::string run = "cd '" + dir.path() + "' && " + BuiltProgram("veldaru") + " " + args;
+  const std::string run =
+      "cd '" + dir.path() + "' && " + before + BuiltProgram("veldaru") + " " + args;
   FILE* out = popen(run.c_str(), "r");
   if (out == nullptr) return ran;
   char chunk[4096];
@@ -60,6 +62,45 @@ TEST(CommandFilesE2e, OptionLikeNamesAfterDashDashAndStandardOutputForDash) {
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.out, "veldaru: fifo.img: is not a regular file; nothing written\n");
   EXPECT_EQ(dir.NodeOf("fifo.img"), fifo);
+}
+
+// The roster a program writes is never its own data file, --force or not, before any port
+// opens.
+TEST(CommandFilesE2e, TheRosterWrittenIsNeverTheDataFileSent) {
+  TempDirectory dir;
+  ProgrammingData data = veldaru::testing::StartUpData();
+  veldaru::testing::SetFrequencies(data, 1, 450.0125, 455.0125);
+  const std::string file = WriteDataFile(data);
+  dir.Put("A.DAT", file);
+  const Ran refused =
+      Veldaru(dir, "program A.DAT --port /dev/null --yes --roster-out A.DAT --force 2>&1");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.out,
+            "veldaru: A.DAT: is the command's own input; nothing written (not even with "
+            "--force)\n");
+  EXPECT_EQ(dir.Get("A.DAT"), file);
+}
+
+// A file size limit (ulimit -f) cuts a write short as a full disk does: the file is not
+// written, what was begun is removed, and the reason said.
+TEST(CommandFilesE2e, AWriteBeyondTheFileSizeLimitLeavesNothing) {
+  TempDirectory dir;
+  ProgrammingData data = veldaru::testing::StartUpData();
+  veldaru::testing::SetFrequencies(data, 1, 450.0125, 455.0125);
+  dir.Put("A.DAT", WriteDataFile(data));
+  ASSERT_EQ(Veldaru(dir, "image A.DAT a.img").status, 0);
+  const struct {
+    const char* args;
+    const char* output;
+  } cases[] = {{"image A.DAT b.img", "b.img"}, {"decode a.img B.DAT", "B.DAT"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Ran cut = Veldaru(dir, std::string(c.args) + " 2>&1", "ulimit -f 1; ");
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.out, std::string("veldaru: ") + c.output +
+                           ": was not written: the file size limit (ulimit -f) was reached\n");
+    EXPECT_EQ(dir.Entries(), (std::set<std::string>{"A.DAT", "a.img"}));
+  }
 }
 
 // Read of several radios goes into a directory: two ports with a data file's name are a

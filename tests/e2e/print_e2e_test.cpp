@@ -65,11 +65,17 @@ TEST(PrintProgram, ReportCommandWritesTheReportOrSaysWhyNot) {
   EXPECT_EQ(RunVeldaru("report " + dir.Path("B.DAT") + " >" + out + " 2>" + err), 1);
   EXPECT_EQ(dir.Get("out.txt"), "");
   EXPECT_EQ(dir.Get("err.txt"),
-            "veldaru: " + dir.Path("B.DAT") + ": This is not data file of ZQ118 radio\n");
+            "veldaru: " + dir.Path("B.DAT") + ": is no data file of a ZQ118 or WM5270 radio\n");
 
   EXPECT_EQ(RunVeldaru("report " + dir.Path("NONE.DAT") + " >" + out + " 2>" + err), 1);
   EXPECT_EQ(dir.Get("err.txt"),
             "veldaru: " + dir.Path("NONE.DAT") + ": cannot be read: no such file\n");
+
+  // A printer that could never print is refused before the screens start.
+  const std::string printer = "file:" + dir.Path("missing/report.prn");
+  EXPECT_EQ(RunVeldaru("--printer " + printer + " 2>" + err), 1);
+  EXPECT_EQ(dir.Get("err.txt"),
+            "veldaru: " + printer + ": no such directory " + dir.Path("missing") + "\n");
 
   EXPECT_EQ(RunVeldaru("report >/dev/null 2>&1"), 2);
   EXPECT_EQ(RunVeldaru("--printer >/dev/null 2>&1"), 2);

@@ -146,4 +146,11 @@ void TmuxSession::Signal(int signal) {
   Run("pkill -" + std::to_string(signal) + " -P " + std::to_string(std::atoi(pid.c_str())));
 }
 
+void TmuxSession::SignalUntilGone(int signal) {
+  const std::string pid = Tmux("display-message -p '#{pane_pid}'");
+  const std::string program = "$(pgrep -P " + std::to_string(std::atoi(pid.c_str())) + ")";
+  Run("p=" + program + "; for i in $(seq 2000); do kill -" + std::to_string(signal) +
+      " $p 2>/dev/null || break; sleep 0.001; done");
+}
+
 }  // namespace veldaru::e2e

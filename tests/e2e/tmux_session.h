@@ -49,6 +49,9 @@ class TmuxSession {
   void Resize(int cols, int rows);
   // Sends a signal to the program (the pane's foreground process).
   void Signal(int signal);
+  // Sends the signal again and again (every millisecond, for up to two seconds) until the
+  // program has gone: hang-ups in a row, as a closed terminal sends them.
+  void SignalUntilGone(int signal);
   // Closes the terminal: the tmux server and its pane go.
   void Close();
 

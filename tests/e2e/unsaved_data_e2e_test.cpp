@@ -1,9 +1,11 @@
 // The built program on a real terminal (tmux): a channel edited and the program left
-// without saving keeps the data in the state directory and says where; a program left
-// without an edit keeps nothing.
+// without saving keeps the data in the state directory and says where, however it is left
+// (Exit, a stop signal, hang-ups in a row, the terminal of the shell it was started from
+// closed); a program left without an edit keeps nothing.
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -21,14 +23,16 @@ class UnsavedDataProgram : public ::testing::Test {
   void SetUp() override {
     if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
     // Wide enough for the line that names the file to stand on one row.
-    program_ = std::make_unique<TmuxSession>(
-        "XDG_STATE_HOME=" + dir.Path("state") + " " + BuiltProgram("veldaru"), dir.path(), 160, 25);
+    program_ = std::make_unique<TmuxSession>(Command(), dir.path(), 160, 25);
     ASSERT_TRUE(program_->WaitFor("Running this software on")) << program_->LastScreen();
     program_->Keys({"Enter"});
     ASSERT_TRUE(program_->WaitFor("Alt= Menu")) << program_->LastScreen();
   }
   // Channel 1 of group 1 on 451.125 MHz, entered in the CHANNEL DATA editor, which is
   // left open at channel 2 when leaveOpen.
+  std::string Command() const {
+    return "XDG_STATE_HOME=" + dir.Path("state") + " " + BuiltProgram("veldaru");
+  }
   void EditAChannel(bool leaveOpen = false) {
     program_->Keys({"F8"});
     ASSERT_TRUE(program_->WaitFor("GROUP 1")) << program_->LastScreen();
@@ -87,6 +91,13 @@ TEST_F(UnsavedDataProgram, AnEditLeftByAHangUpInADialogIsKept) {
   ExpectTheEditKept("[exit 129]");
 }
 
+// The second hang-up of a closed terminal comes while the first one's data is kept.
+TEST_F(UnsavedDataProgram, HangUpsInARowKeepTheEdit) {
+  EditAChannel();
+  program_->SignalUntilGone(SIGHUP);
+  ExpectTheEditKept("[exit 129]");
+}
+
 TEST_F(UnsavedDataProgram, NothingIsKeptWithoutAnEdit) {
   ExitWithYes();
   ASSERT_TRUE(program_->WaitFor("[exit 0]")) << program_->LastScreen();
@@ -107,6 +118,33 @@ TEST_F(UnsavedDataProgram, NothingIsKeptOfDataSaved) {
   ASSERT_TRUE(program_->WaitFor("[exit 0]")) << program_->LastScreen();
   EXPECT_EQ(dir.Entries().count("EDITED.DAT"), 1u);
   EXPECT_TRUE(Kept().empty());
+}
+
+// The program started from an interactive shell, as a technician starts it, and the
+// terminal closed: the shell passes its hang-up on, and the terminal sends its own.
+class UnsavedDataFromAShell : public UnsavedDataProgram {
+ protected:
+  void SetUp() override {
+    if (!TmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+    if (std::system("command -v bash >/dev/null 2>&1") != 0) GTEST_SKIP() << "no bash";
+    program_ =
+        std::make_unique<TmuxSession>("exec bash --norc --noprofile -i", dir.path(), 160, 25);
+    ASSERT_TRUE(program_->WaitFor("bash-")) << program_->LastScreen();
+    program_->Type(Command());
+    program_->Keys({"Enter"});
+    ASSERT_TRUE(program_->WaitFor("Running this software on")) << program_->LastScreen();
+    program_->Keys({"Enter"});
+    ASSERT_TRUE(program_->WaitFor("Alt= Menu")) << program_->LastScreen();
+  }
+};
+
+TEST_F(UnsavedDataFromAShell, ClosingTheTerminalKeepsTheEdit) {
+  EditAChannel();
+  program_->Close();
+  ASSERT_TRUE(WaitUntil([&] { return Kept().size() == 1; }, 5000));
+  const DataFileResult read = ParseDataFile(dir.Get(Kept()[0].substr(dir.path().size() + 1)));
+  ASSERT_EQ(read.status, kDataFileLoaded);
+  EXPECT_DOUBLE_EQ(read.data.channel[1].rxFrequency, 451.125);
 }
 
 }  // namespace

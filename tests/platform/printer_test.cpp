@@ -26,6 +26,26 @@ TEST(PrinterFile, TakesTheBytesAsSentAndReplacesAnEarlierReport) {
   EXPECT_FALSE(StartPrintJob("file:", "title", "    \r\n"));
 }
 
+// A file that could never be printed into is said before any printing, with the reason.
+TEST(PrinterFile, OneThatCouldNeverBeWrittenIsSaidAtOnce) {
+  TempDirectory dir;
+  dir.Put("blocked", "");
+  const struct {
+    std::string destination;
+    std::string problem;
+  } cases[] = {
+      {"file:" + dir.Path("report.prn"), ""},
+      {"file:/dev/null", ""},
+      {"file:" + dir.Path("missing/report.prn"), "no such directory " + dir.Path("missing")},
+      {"file:" + dir.Path("blocked/report.prn"), dir.Path("blocked") + " is not a directory"},
+      {"file:" + dir.Path("blocked/x/report.prn"),
+       "a part of " + dir.Path("blocked/x") + " is not a directory"},
+      {"file:" + dir.path(), "it is a directory"},
+      {"file:", "names no file (file:PATH)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrinterProblem(c.destination), c.problem) << c.destination;
+}
+
 TEST(PrinterFile, APipeWithoutItsReaderFailsTheJob) {
   TempDirectory dir;
   const std::string fifo = dir.Path("printer.fifo");

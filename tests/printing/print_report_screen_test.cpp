@@ -55,6 +55,7 @@ TEST_F(PrintReportTest, APrinterThatCannotBeReachedIsAPrinterFault) {
   SelectPrinter("file:" + dir.Path("no-such-directory/report.prn"));
   ASSERT_TRUE(RunUntilInputWait(PrintReport));
   EXPECT_EQ(RowOf("Printer fault"), 6);
+  EXPECT_EQ(RowOf("file:" + dir.Path("no-such-directory/report.prn").substr(0, 25)), 7);
   EXPECT_EQ(RowOf(" Cancel "), 9);
   EXPECT_FALSE(Shows("....Checking...."));
 }

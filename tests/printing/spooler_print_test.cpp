@@ -316,9 +316,22 @@ TEST_F(SpoolerPrintTest, AStoppedRefusingOrMissingQueueIsAPrinterFaultWithNothin
     ui::headless::StartHeadless();
     ASSERT_TRUE(RunUntilInputWait(PrintReport)) << destination;
     EXPECT_EQ(RowOf("Printer fault"), 6) << destination;
+    EXPECT_EQ(RowOf(destination), 7) << destination;  // the fault names the queue
   }
   EXPECT_EQ(JobsOnTheSpooler(), 0);
   EXPECT_EQ(listener_.Connections(), 0);
+}
+
+// Only a queue the spooler does not have can never be printed on: said at start.
+TEST_F(SpoolerPrintTest, AQueueTheSpoolerDoesNotHaveIsSaidAtOnce) {
+  EXPECT_EQ(PrinterProblem("nosuch"),
+            "the print spooler has no such queue (lpstat -e lists its queues)");
+  for (const char* destination : {"report", "stopped", "refusing", ""}) {
+    EXPECT_EQ(PrinterProblem(destination), "") << destination;
+  }
+  cupsSetServer((spooler_->socket() + ".gone").c_str());
+  EXPECT_EQ(PrinterProblem("nosuch"), "");  // a spooler that does not answer tells nothing
+  cupsSetServer(spooler_->socket().c_str());
 }
 
 TEST_F(SpoolerPrintTest, ASpoolerThatDoesNotAnswerIsAPrinterFault) {

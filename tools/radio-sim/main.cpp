@@ -31,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/state_files.h"
 #include "platform/tick_clock.h"
 #include "programming/programming_data.h"
 #include "radio_image/frames.h"
@@ -39,16 +40,23 @@
 namespace veldaru::sim {
 namespace {
 
-const char kUsage[] =
-    "Usage: radio-sim [--monitor] [--model zq118|wm5270] [--image FILE] [--save-dir DIR]\n"
-    "                 [--silent] [--garbage] [--stop-early N] [--hang-up N] [--tick-us N]\n"
-    "                 [--timing] [--count N]\n"
+// The name it was started by (veldaru-radio-sim when installed), for its usage and
+// its complaints.
+std::string programName = "radio-sim";
+
+// What follows "Usage: NAME" on the usage's first line, and each line under it.
+const char kUsageFirst[] = " [--monitor] [--model zq118|wm5270] [--image FILE] [--save-dir DIR]\n";
+const char* const kUsageNext[] = {
+    "[--silent] [--garbage] [--stop-early N] [--hang-up N] [--tick-us N]\n",
+    "[--timing] [--count N] | --version | --help\n"};
+const char kUsageOptions[] =
     "  --monitor       send the memory image (as with the Monitor button held) while the\n"
     "                  port is open; without it, take what is programmed\n"
     "  --model         the model of the image it sends when none was given (zq118)\n"
     "  --image FILE    the 7744-byte memory image it sends (default: the last pass\n"
     "                  programmed into it, else a few channels of its own)\n"
     "  --save-dir DIR  keep the image of each complete pass programmed as DIR/pass-N.img\n"
+    "                  (DIR is made when missing)\n"
     "  --silent        with --monitor: send nothing\n"
     "  --garbage       with --monitor: a pass whose bytes after the first frame are garbage\n"
     "  --stop-early N  with --monitor: send only the first N bytes of the pass (17423: one\n"
@@ -58,6 +66,18 @@ const char kUsage[] =
     "  --timing        when the port closes, report the gaps between the bytes received\n"
     "  --count N       N radios at once, each on its own device (a fleet); with --save-dir\n"
     "                  radio K keeps DIR/radio-K-pass-N.img\n";
+
+std::string UsageText() {
+  const std::string first = "Usage: " + programName;
+  std::string text = first + kUsageFirst;
+  for (const char* line : kUsageNext) text += std::string(first.size() + 1, ' ') + line;
+  return text + kUsageOptions;
+}
+
+// "NAME: what" on standard error.
+void Complain(const std::string& what) {
+  std::fprintf(stderr, "%s: %s\n", programName.c_str(), what.c_str());
+}
 
 // Between two passes it sends, in ticks.
 constexpr int kPassGapTicks = 20;
@@ -186,7 +206,7 @@ class Radio {
 
   bool Start() {
     if (!o_.imageFile.empty() && !ReadImageFile(o_.imageFile, image_)) {
-      std::fprintf(stderr, "radio-sim: %s is no 7744-byte memory image\n", o_.imageFile.c_str());
+      Complain(o_.imageFile + " is no 7744-byte memory image");
       return false;
     }
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
@@ -301,15 +321,18 @@ class Radio {
       allSame_ = false;
     }
     allWellFormed_ = allWellFormed_ && bad == 0;
-    Say(line);
     const RadioImage image = ImageOfPass(received_);
     if (bad == 0 && o_.imageFile.empty()) image_ = image;
     if (!o_.saveDir.empty()) {
       const std::string radio = number_ == 0 ? "" : "radio-" + std::to_string(number_) + "-";
-      std::ofstream(o_.saveDir + "/" + radio + "pass-" + std::to_string(passes_) + ".img",
-                    std::ios::binary)
-          .write(reinterpret_cast<const char*>(image.data()), image.size());
+      const std::string path =
+          o_.saveDir + "/" + radio + "pass-" + std::to_string(passes_) + ".img";
+      std::ofstream file(path, std::ios::binary);
+      file.write(reinterpret_cast<const char*>(image.data()), image.size());
+      file.close();
+      if (!file) line += "; not kept in " + path;
     }
+    Say(line);
     received_.clear();
   }
 
@@ -398,14 +421,29 @@ class Radio {
 
 int main(int argc, char** argv) {
   using namespace veldaru::sim;
+  if (argc > 0 && argv[0][0] != 0) {
+    const std::string started = argv[0];
+    programName = started.substr(started.find_last_of('/') + 1);
+  }
   if (argc == 2 && std::string(argv[1]) == "--help") {
-    std::fputs(kUsage, stdout);
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (argc == 2 && std::string(argv[1]) == "--version") {
+    std::printf("%s (VELDARU/V %s)\n", programName.c_str(), VELDARU_VERSION);
     return 0;
   }
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
-    std::fputs(kUsage, stderr);
+    std::fputs(UsageText().c_str(), stderr);
     return 2;
+  }
+  // A directory that is missing is made; one that cannot be is said before any pass, not
+  // found empty afterwards.
+  std::string why;
+  if (!options->saveDir.empty() && !veldaru::MakeDirectories(options->saveDir, why)) {
+    Complain("--save-dir " + why);
+    return 1;
   }
   std::signal(SIGPIPE, SIG_IGN);
   const int count = options->count;
@@ -413,7 +451,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i <= count; ++i) {
     radios.push_back(std::make_unique<Radio>(*options, count == 1 ? 0 : i));
     if (!radios.back()->Start()) {
-      std::fprintf(stderr, "radio-sim: no pseudo-terminal: %s\n", std::strerror(errno));
+      Complain(std::string("no pseudo-terminal: ") + std::strerror(errno));
       return 1;
     }
   }

@@ -139,6 +139,14 @@ bool TakeTerminalSuspend() {
   return true;
 }
 
+void HoldEndingSignals() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (int signal : kStopSignals) sigaddset(&ending, signal);
+  ForEachOtherEndingSignal([&ending](int signal) { sigaddset(&ending, signal); });
+  pthread_sigmask(SIG_BLOCK, &ending, nullptr);
+}
+
 void StopThisProcess() {
   struct sigaction stop;
   std::memset(&stop, 0, sizeof stop);

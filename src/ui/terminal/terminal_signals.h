@@ -32,6 +32,13 @@ bool ArmTerminalSignals(int outFd, const std::string& restoreBytes);
 // Puts the handlers back as SaveTerminalState found them. Idempotent.
 void DisarmTerminalSignals();
 
+// Holds off every signal that would end the process without a core dump (the stop
+// signals and the other ending ones) from here to the end of the process: what comes
+// is kept pending, and ends nothing while the program keeps its data and says where.
+// A closed terminal sends two hang-ups (the shell's and the terminal's); the second
+// would otherwise end the process once the handlers are put back. Not from a handler.
+void HoldEndingSignals();
+
 // Notes a stop as a stop signal would: the terminal hung up while SIGHUP is ignored.
 void NoteTerminalStop(int signal);
 
