@@ -7,7 +7,8 @@
 // threads of the bench itself (busy:1). Then one pass into 1, 4, 8 and 16 simulated
 // radios at once, idle, and 1 and 16 with half the cores busy: each port's pass and
 // gaps, the sending thread's CPU (the one loop that serves every port), and the wall
-// time against one radio's on an idle machine.
+// time against one radio's on an idle machine. Last, a fleet of 8 with one radio that
+// stops reading, beside the same fleet without it.
 //
 // A byte the sender could not send within a tick of when it was due (the machine gave
 // its processor to something else for that long) starts the schedule again from itself,
@@ -37,11 +38,11 @@
 #include "platform/serial_device.h"
 #include "platform/tick_clock.h"
 #include "programming/programming_data.h"
-#include "radio_link/fleet_sender.h"
 #include "radio_image/frames.h"
-#include "support/radio_sim.h"
+#include "radio_link/fleet_sender.h"
 #include "radio_link/radio_transfer.h"
 #include "radio_link/serial_link.h"
+#include "support/radio_sim.h"
 
 namespace {
 
@@ -56,9 +57,9 @@ class TimedPort : public SerialPort {
     times.reserve(kPassBytes);
     writeNs.reserve(kPassBytes);
   }
-  bool Write(std::uint8_t byte) override {
+  Written Write(std::uint8_t byte) override {
     times.push_back(clock_.Now());
-    const bool written = port_.Write(byte);
+    const Written written = port_.Write(byte);
     writeNs.push_back(clock_.Now() - times.back());
     return written;
   }
@@ -350,6 +351,86 @@ BENCHMARK(BM_ProgramAFleetAtTheRealPace)
     ->Args({16, 0})
     ->Args({1, 1})
     ->Args({16, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// Two passes into a fleet of 8 at once, one of whose radios stops reading at its first
+// byte (stuck:1), beside the same fleet where all 8 read (stuck:0). Its port's buffer
+// fills in the second pass (a pty takes about 20 KB unread); from then on its bytes are
+// not taken, and it fails alone a few pauses later. The other seven's two passes against
+// the nominal, their longest gap, and when and how the stuck port ended.
+void BM_AFleetOf8WithAPortThatStopsReading(benchmark::State& state) {
+  constexpr std::size_t kCount = 8;
+  constexpr int kPasses = 2;
+  const ProgrammingData data = SomeChannels();
+  const bool stuck = state.range(0) != 0;
+  for (auto _ : state) {
+    SystemClock clock;
+    std::vector<std::unique_ptr<testing::RadioSim>> sims;
+    std::vector<std::unique_ptr<SerialDevice>> devices;
+    std::vector<std::unique_ptr<TimedPort>> ports;
+    std::vector<std::unique_ptr<SerialLink>> links;
+    std::vector<SerialLink*> fleet;
+    for (std::size_t i = 0; i < kCount; ++i) {
+      std::vector<std::string> options;
+      if (stuck && i == kCount - 1) options = {"--stop-reading", "0"};
+      sims.push_back(std::make_unique<testing::RadioSim>(options));
+      DeviceOpenError error;
+      devices.push_back(SerialDevice::Open(sims.back()->Device(), error));
+      if (!devices.back()) {
+        state.SkipWithError("a simulator's device did not open");
+        return;
+      }
+      ports.push_back(std::make_unique<TimedPort>(*devices.back(), clock));
+      links.push_back(std::make_unique<SerialLink>(*ports.back(), clock));
+      fleet.push_back(links.back().get());
+    }
+    const std::int64_t start = clock.Now();
+    double endedAtS = 0;
+    const std::vector<int> results =
+        ProgramFleet(fleet, data, 6.25, kPasses,
+                     [&](std::size_t i, const TransferProgress& p) {
+                       if (i == kCount - 1 && p.result != kTransferUnderWay) {
+                         endedAtS = static_cast<double>(clock.Now() - start) / 1e9;
+                       }
+                     },
+                     {});
+    devices.clear();
+    double worstPass = 0;
+    std::int64_t longestGap = 0;
+    std::string eachPort;
+    for (std::size_t i = 0; i + 1 < kCount; ++i) {
+      const std::vector<std::int64_t>& times = ports[i]->times;
+      for (std::size_t k = 1; k < times.size(); ++k) {
+        longestGap = std::max(longestGap, times[k] - times[k - 1]);
+      }
+      const double passesMs =
+          static_cast<double>(times.back() - times.front() + kTimerTickNs / 10) / 1e6;
+      const double pct = (passesMs / (kPasses * kNominalPassMs) - 1.0) * 100.0;
+      worstPass = std::max(worstPass, std::abs(pct));
+      char one[24];
+      std::snprintf(one, sizeof one, " %+.4f%%", pct);
+      eachPort += one;
+    }
+    state.counters["other_seven_worst_vs_nominal_pct"] = worstPass;
+    state.counters["other_seven_longest_gap_of_pause"] =
+        static_cast<double>(longestGap) / static_cast<double>(kTimerTickNs / 10);
+    state.counters["eighth_bytes_taken"] = static_cast<double>(ports.back()->times.size());
+    state.counters["eighth_ended_at_s"] = endedAtS;
+    const bool sevenDone =
+        std::all_of(results.begin(), results.end() - 1, [](int r) { return r == kTransferDone; });
+    state.SetLabel(std::string(sevenDone ? "seven done" : "one of the seven failed") +
+                   "; the eighth " +
+                   (results.back() == kTransferDone            ? "done"
+                    : results.back() == kTransferStoppedTaking ? "stopped taking data"
+                                                               : "failed otherwise") +
+                   "; the seven's passes:" + eachPort);
+  }
+}
+BENCHMARK(BM_AFleetOf8WithAPortThatStopsReading)
+    ->ArgName("stuck")
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

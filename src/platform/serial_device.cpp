@@ -24,7 +24,6 @@ namespace veldaru {
 
 namespace {
 
-constexpr std::int64_t kWriteLimitNs = kNsPerSecond;
 // How long the bytes already written may take to leave before the device is closed.
 constexpr int kDrainPolls = 20;
 constexpr long kDrainPollNs = 5000000;
@@ -184,7 +183,14 @@ std::unique_ptr<SerialDevice> SerialDevice::Open(const std::string& path, Device
     error = DeviceOpenErrorOf(errno, path);
     return nullptr;
   }
-  // Another program with the device open and locked is reported, not waited for.
+  // Another program with the device open and locked, or holding it exclusively, is
+  // reported, not waited for, before anything of the device is changed.
+  int exclusive = 0;
+  if (ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0) {
+    error = DeviceOpenErrorOf(EBUSY, path);
+    close(fd);
+    return nullptr;
+  }
   termios saved{};
   if (flock(fd, LOCK_EX | LOCK_NB) != 0 || tcgetattr(fd, &saved) != 0) {
     error = DeviceOpenErrorOf(errno, path);
@@ -246,18 +252,16 @@ SerialDevice::~SerialDevice() {
   close(fd_);
 }
 
-bool SerialDevice::Write(std::uint8_t byte) {
-  if (lost_) return false;
+Written SerialDevice::Write(std::uint8_t byte) {
+  if (lost_) return Written::kLost;
   for (;;) {
+    // The descriptor is non-blocking: a full output buffer gives EAGAIN at once.
     const ssize_t n = write(fd_, &byte, 1);
-    if (n == 1) return true;
+    if (n == 1) return Written::kTaken;
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      const int revents = WaitFor(fd_, POLLOUT, kWriteLimitNs);
-      if (revents > 0 && !IsHangUp(revents)) continue;
-    }
+    if (n == 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))) return Written::kNotTaken;
     lost_ = true;
-    return false;
+    return Written::kLost;
   }
 }
 

@@ -17,12 +17,20 @@ namespace veldaru {
 constexpr int kNoByte = -1;    // nothing came in the time given
 constexpr int kLineLost = -2;  // the device hung up or went away
 
+// What SerialPort::Write did with the byte.
+enum class Written {
+  kTaken,     // the device took it
+  kNotTaken,  // its output buffer is full: nothing was sent, the byte may be given again
+  kLost,      // the device hung up or went away
+};
+
 // A byte-wide line: the opened device, or a test's stand-in for it.
 class SerialPort {
  public:
   virtual ~SerialPort() = default;
-  // Sends one byte; false when the device is gone or has taken nothing for a second.
-  virtual bool Write(std::uint8_t byte) = 0;
+  // Sends one byte, never waiting: a device that cannot take it now does not hold up
+  // the caller (nor the other ports of a fleet).
+  virtual Written Write(std::uint8_t byte) = 0;
   // The next byte received, waiting at most waitNs: 0..255, kNoByte or kLineLost.
   virtual int Read(std::int64_t waitNs) = 0;
   // Throws away what has been received and not read yet.
@@ -52,14 +60,16 @@ struct DeviceOpenError {
 
 class SerialDevice : public SerialPort {
  public:
-  // Opens and sets up the device at path; nothing and the reason when it will not.
+  // Opens and sets up the device at path; nothing and the reason when it will not. A
+  // device that another program holds (its lock, or its exclusive flag, which root could
+  // open through) is left as it was found: not flushed, its settings and flag untouched.
   static std::unique_ptr<SerialDevice> Open(const std::string& path, DeviceOpenError& error);
   // Restores the device's own settings, gives up the lock and closes it.
   ~SerialDevice() override;
   SerialDevice(const SerialDevice&) = delete;
   SerialDevice& operator=(const SerialDevice&) = delete;
 
-  bool Write(std::uint8_t byte) override;
+  Written Write(std::uint8_t byte) override;
   int Read(std::int64_t waitNs) override;
   void DiscardInput() override;
 

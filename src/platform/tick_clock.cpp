@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 namespace veldaru {
 
@@ -15,6 +16,18 @@ TickClock* transferClock = nullptr;
 // The wake-up delay: each sleep's counted as at most this, averaged over about this many.
 constexpr std::int64_t kLongestWakeUpDelay = 500000;
 constexpr std::int64_t kWakeUpDelaySamples = 16;
+
+// The tick of the program's transfers: the timer tick, unless the tests set a short one
+// in the environment (kTestTickVariable, in microseconds) to run whole transfers against
+// the simulated radio's short tick.
+std::int64_t TransferTick() {
+  const char* const text = std::getenv(kTestTickVariable);
+  if (text == nullptr || *text == '\0') return kTimerTickNs;
+  char* end = nullptr;
+  const long long us = std::strtoll(text, &end, 10);
+  if (*end != '\0' || us <= 0 || us * 1000 > kTimerTickNs) return kTimerTickNs;
+  return us * 1000;
+}
 
 }  // namespace
 
@@ -48,7 +61,7 @@ void SystemClock::SleepUntil(std::int64_t deadline) {
 }
 
 TickClock& TransferClock() {
-  static SystemClock timerTick;
+  static SystemClock timerTick(TransferTick());
   return transferClock != nullptr ? *transferClock : timerTick;
 }
 

@@ -58,8 +58,14 @@ class SystemClock : public TickClock {
   std::atomic<std::int64_t> wakeUpDelay_{0};
 };
 
-// The clock the program's transfers use: a SystemClock of the timer tick unless one was
-// set (a test's own clock or a short tick). The clock set must outlive its use.
+// The environment variable of the tests' short tick, in microseconds (at most the timer
+// tick's): the program's transfers then keep the pace of the simulated radio started
+// with the same --tick-us. For the tests only.
+constexpr const char* kTestTickVariable = "VELDARU_TEST_TICK_US";
+
+// The clock the program's transfers use: a SystemClock of the timer tick (or the tests'
+// short tick) unless one was set (a test's own clock). The clock set must outlive its
+// use.
 TickClock& TransferClock();
 void SetTransferClock(TickClock* clock);
 

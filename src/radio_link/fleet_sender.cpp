@@ -59,7 +59,9 @@ class Fleet {
     std::vector<int> results;
     for (const PortSending& p : ports_) {
       results.push_back(p.result);
-      if (p.result != kTransferLinkLost) end = std::max(end, p.link->NextByteAt());
+      if (p.result == kTransferDone || p.result == kTransferStopped) {
+        end = std::max(end, p.link->NextByteAt());
+      }
     }
     clock.SleepUntil(end);
     return results;
@@ -73,6 +75,14 @@ class Fleet {
     const std::int64_t left =
         static_cast<std::int64_t>(passes_ - p.pass) * kPassBytes + kPassBytes - bytes;
     progress_(i, {p.pass, passes_, bytes, left * DelayTimesOf(p.link->Clock()).tenthTick});
+  }
+
+  // A port that ended early, as it ends.
+  void Ended(std::size_t i, int result) {
+    PortSending& p = ports_[i];
+    p.result = result;
+    const int bytes = (p.block - 1) * kFrameBytes + static_cast<int>(p.next);
+    if (progress_) progress_(i, {p.pass, passes_, bytes, -1, result});
   }
 
   void StartPass(std::size_t i) {
@@ -90,15 +100,21 @@ class Fleet {
 
   void SendNext(std::size_t i) {
     PortSending& p = ports_[i];
-    if (!p.link->SendNow(p.frame[p.next])) {
-      p.result = kTransferLinkLost;
-      return;
+    switch (p.link->SendNow(p.frame[p.next])) {
+      case Sent::kSent:
+        break;
+      case Sent::kNotTaken:
+        return;
+      case Sent::kLinkLost:
+        return Ended(i, kTransferLinkLost);
+      case Sent::kStoppedTaking:
+        return Ended(i, kTransferStoppedTaking);
     }
     if (++p.next < p.frame.size()) return;
     Report(i, p.block * kFrameBytes);
     stopping_ = stopping_ || (stop_ && stop_());
     if (stopping_) {
-      p.result = kTransferStopped;
+      Ended(i, kTransferStopped);
     } else if (p.block < kPassFrames) {
       ++p.block;
       StartFrame(p);

@@ -22,10 +22,11 @@ using PortProgressReport = std::function<void(std::size_t index, const TransferP
 
 // Sends passes passes of the image of data over every link at once, frame after frame,
 // each pass built afresh block by block. The links share one clock. The result of each
-// link, in order: kTransferDone, kTransferLinkLost (that port alone ends; the others go
-// on) or kTransferStopped. Progress is reported at the start of each pass and after
-// every frame; stop is asked after every frame, and once it said to stop every port ends
-// after the frame it is sending.
+// link, in order: kTransferDone, kTransferLinkLost or kTransferStoppedTaking (that port
+// alone ends, at once, reported with its result at that moment; the others go on: a
+// port that does not take its byte delays no other) or kTransferStopped. Progress is
+// reported at the start of each pass and after every frame; stop is asked after every
+// frame, and once it said to stop every port ends after the frame it is sending.
 std::vector<int> ProgramFleet(std::span<SerialLink* const> links, const ProgrammingData& data,
                               double referenceStep, int passes, const PortProgressReport& progress,
                               const StopRequest& stop);

@@ -57,6 +57,8 @@ std::string TransferEndText(int result) {
       return "stopped";
     case kTransferLinkLost:
       return "the device hung up or was unplugged";
+    case kTransferStoppedTaking:
+      return "stopped taking data (is the radio on and in its programming state?)";
     case kTransferNoStart:
       return "no radio answered (turn it on with the Monitor button held)";
     case kTransferCutShort:

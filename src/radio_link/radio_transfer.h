@@ -15,11 +15,17 @@ namespace veldaru {
 
 constexpr int kProgramPasses = 7;
 
+// TransferProgress::result while the transfer goes on.
+constexpr int kTransferUnderWay = -1;
+
 struct TransferProgress {
   int pass = 1;              // the pass under way, 1..passes
   int passes = 1;            // 7 when programming, 1 when reading
   int bytes = 0;             // bytes of this pass sent or received, 0..kPassBytes
   std::int64_t nsLeft = -1;  // the time the transfer still takes, in ns; -1 not known yet
+  // How the port's transfer ended, once it ended early (a result below); reported at
+  // that moment, bytes then the bytes of the pass that went.
+  int result = kTransferUnderWay;
 };
 using ProgressReport = std::function<void(const TransferProgress&)>;
 
@@ -30,6 +36,7 @@ constexpr int kTransferLinkLost = 2;       // the device hung up or went away
 constexpr int kTransferNoStart = 3;        // reading: no start sequence in time
 constexpr int kTransferCutShort = 4;       // reading: the bytes stopped before the pass was whole
 constexpr int kTransferNotWellFormed = 5;  // reading: a byte's tag or a frame's address is wrong
+constexpr int kTransferStoppedTaking = 6;  // programming: the device took no byte for a while
 
 // Sends the image of the data, passes times over, frame after frame: each pass built
 // afresh, block by block (ProgramFleet with this one link). Progress is reported and stop asked

@@ -37,7 +37,7 @@ SerialPorts ProbePorts(const std::string& com1Named, const std::string& com2Name
 SerialLink::SerialLink(SerialPort& port, TickClock& clock)
     : port_(port), clock_(clock), delays_(DelayTimesOf(clock)) {}
 
-bool SerialLink::SendNow(int value) {
+Sent SerialLink::SendNow(int value) {
   std::int64_t now = clock_.Now();
   // Woken before the shortest gap is over, by no more than the wake-up delay: the rest is
   // waited out on the clock, as another sleep would make the byte a wake-up's delay late
@@ -55,9 +55,23 @@ bool SerialLink::SendNow(int value) {
     bytesScheduled_ = 0;
   }
   scheduled_ = true;
-  if (!port_.Write(static_cast<std::uint8_t>(value & 0xFF))) return false;
-  ++bytesScheduled_;
   const std::int64_t pause = delays_.tenthTick;
+  switch (port_.Write(static_cast<std::uint8_t>(value & 0xFF))) {
+    case Written::kTaken:
+      notTaken_ = 0;
+      break;
+    case Written::kLost:
+      return Sent::kLinkLost;
+    case Written::kNotTaken:
+      if (++notTaken_ >= kPausesNotTaken) return Sent::kStoppedTaking;
+      // Nothing went: the byte is tried again a pause from now, the first of a new
+      // schedule, with no shortest gap to keep.
+      scheduled_ = false;
+      nextByteAt_ = clock_.Now() + pause;
+      wakeAt_ = nextByteAt_ - clock_.WakeUpDelay();
+      return Sent::kNotTaken;
+  }
+  ++bytesScheduled_;
   // From the end of the write: when within the call the byte went is not known, and
   // the process may have been held up before it went, so a gap counted from the start
   // of the write could be shorter than the shortest. Each byte therefore makes up a late
@@ -65,7 +79,7 @@ bool SerialLink::SendNow(int value) {
   shortestGapEnd_ = clock_.Now() + pause - pause / kShortestGapDivisor;
   nextByteAt_ = std::max(scheduleStart_ + bytesScheduled_ * pause, shortestGapEnd_);
   wakeAt_ = nextByteAt_ - clock_.WakeUpDelay();
-  return true;
+  return Sent::kSent;
 }
 
 int SerialLink::ReadBefore(std::int64_t deadline, const StopRequest& stop, bool& stopped) {

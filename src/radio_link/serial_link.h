@@ -66,6 +66,18 @@ constexpr int kReadStopped = -3;
 constexpr int kStartLimitTicks = 1501;
 constexpr int kByteLimitTicks = 101;
 
+// What SerialLink::SendNow did.
+enum class Sent {
+  kSent,
+  kNotTaken,       // the device did not take the byte: give it again at WakeAt
+  kLinkLost,       // the device hung up or went away
+  kStoppedTaking,  // the device has taken no byte for kPausesNotTaken pauses
+};
+
+// How many pauses a device may go on refusing the byte before it counts as one that
+// stopped taking data (a radio that stopped reading, its port's buffer full).
+constexpr int kPausesNotTaken = 5;
+
 // The byte-level link over an opened port. Byte results are 0..255, or kNoByte after a
 // time-out, or kLineLost once the device has hung up.
 class SerialLink {
@@ -79,12 +91,14 @@ class SerialLink {
   // made up by the ones after it; but no byte is due sooner than 99 % of the pause after
   // the one before. Only a byte later than a whole tick (the process was stopped, the
   // machine suspended) starts the schedule again from itself, instead of a burst to catch
-  // up. Called before the shortest gap is over, it first waits until it is. False when
-  // the device is gone. A schedule that has fallen behind is made up by at most a
-  // hundredth of a pause a byte, less what the write itself costs, so a pass runs long
-  // where writes are slow; bench/radio_link_bench.cpp measures the gaps, the pass and
-  // the processor time against the real pace.
-  bool SendNow(int value);
+  // up. Called before the shortest gap is over, it first waits until it is. A schedule
+  // that has fallen behind is made up by at most a hundredth of a pause a byte, less
+  // what the write itself costs, so a pass runs long where writes are slow;
+  // bench/radio_link_bench.cpp measures the gaps, the pass and the processor time
+  // against the real pace. The write never waits: a byte the device does not take is
+  // given again a pause later (the schedule starting again from it), and after
+  // kPausesNotTaken such pauses the link has stopped taking data.
+  Sent SendNow(int value);
   // When the next byte is due, on the clock; 0 before the first.
   std::int64_t NextByteAt() const { return nextByteAt_; }
   // When to wake for it: earlier by the clock's wake-up delay as it was when the byte
@@ -120,6 +134,7 @@ class SerialLink {
   std::int64_t shortestGapEnd_ = 0;  // the soonest the next byte may go
   std::int64_t wakeAt_ = 0;
   std::int64_t nextStopQuestion_ = 0;
+  int notTaken_ = 0;  // the pauses the byte has been refused in a row
 };
 
 // A port opened for a transfer: the device, or why it did not open. The device is

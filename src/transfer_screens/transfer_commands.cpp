@@ -194,7 +194,8 @@ void ProgramRadio(OpenedPort& port) {
   const std::string notRecorded =
       RecordOnce(ScreenRecord(kByScreenProgram, port, &image, &programmingData, keptPath), result,
                  kResultProgrammed, progress.Where());
-  if (result == kTransferLinkLost) {
+  // A port that stopped taking data is as good as gone: the radio took no more.
+  if (result == kTransferLinkLost || result == kTransferStoppedTaking) {
     ShowAlert(LinkLostAlert(port.port, port.path));
   } else {
     ui::Bell();

@@ -90,7 +90,7 @@ TEST(SerialDevice, SettingsAreThoseOfTheLinkWhileOpenAndTheDevicesOwnAfter) {
     // A pseudo-terminal has no modem lines and keeps no parity: facts, not failures.
     EXPECT_FALSE(device->HasModemLines());
     EXPECT_FALSE(device->KeptParity());
-    ASSERT_TRUE(device->Write(0x41));
+    ASSERT_EQ(device->Write(0x41), Written::kTaken);
     char got = 0;
     usleep(20000);
     EXPECT_EQ(read(pty.master, &got, 1), 1);
@@ -169,7 +169,7 @@ TEST(SerialDevice, AHangUpIsSeenAtOnceByReadAndWrite) {
   close(pty.master);
   pty.master = -1;
   EXPECT_EQ(device->Read(5000 * kMs), kLineLost);
-  EXPECT_FALSE(device->Write(0x41));
+  EXPECT_EQ(device->Write(0x41), Written::kLost);
 }
 
 TEST(SerialDevice, ADeviceInUseOrNotThereIsRefusedWithItsReason) {

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <utility>
 #include <vector>
+
+#include "radio_image/frames.h"
+#include "radio_link/fleet_sender.h"
+#include "support/fixtures.h"
 
 namespace veldaru {
 namespace {
@@ -34,10 +39,14 @@ class TestClock : public TickClock {
 class TestPort : public SerialPort {
  public:
   explicit TestPort(TestClock& clock) : clock_(clock) {}
-  bool Write(std::uint8_t byte) override {
+  Written Write(std::uint8_t byte) override {
+    if (takesNoMoreAfter >= 0 && written.size() >= static_cast<std::size_t>(takesNoMoreAfter)) {
+      ++refused;
+      return Written::kNotTaken;
+    }
     written.emplace_back(clock_.now, byte);
     clock_.now += writeTakes;
-    return true;
+    return Written::kTaken;
   }
   int Read(std::int64_t waitNs) override {
     if (suspendFor > 0) {  // the process held up in the wait, woken by a signal
@@ -58,6 +67,8 @@ class TestPort : public SerialPort {
   std::deque<std::pair<std::int64_t, int>> arriving;
   std::int64_t suspendFor = 0;  // the next Read returns nothing this much later
   std::int64_t writeTakes = 0;  // how long each write call lasts after the byte went
+  long takesNoMoreAfter = -1;   // the bytes it takes before its buffer stays full
+  int refused = 0;              // the writes it did not take
   std::vector<std::pair<std::int64_t, std::uint8_t>> written;
 
  private:
@@ -153,7 +164,7 @@ TEST_F(SerialLinkTest, AWaitHeldUpPastItsLimitTakesWhatCameAndAsksForTheStop) {
 
 // One byte as the sending loop sends it: now, then a sleep until the link's wake-up.
 bool SendPaced(SerialLink& link, TickClock& clock, int value) {
-  if (!link.SendNow(value)) return false;
+  if (link.SendNow(value) != Sent::kSent) return false;
   clock.SleepUntil(link.WakeAt());
   return true;
 }
@@ -208,6 +219,49 @@ TEST(SerialLinkPace, ALateByteIsMadeUpAtTheShortestGapAndOnlyAStallStartsTheSche
       gaps.push_back(port.written[i].first - port.written[i - 1].first);
     }
     EXPECT_EQ(gaps, c.gaps);
+  }
+}
+
+// A radio that stops reading fills its port's buffer: from then on the port takes no
+// byte. The write never waits, so no other port's byte is late by even a pause, and the
+// port fails alone, at that moment, a few pauses after its last byte.
+TEST(FleetSender, APortThatStopsTakingBytesDelaysNoOtherAndFailsAloneAtOnce) {
+  constexpr long kTakenBefore = 1000;
+  TestClock clock;
+  std::vector<std::unique_ptr<TestPort>> ports;
+  std::vector<SerialLink> links;
+  links.reserve(3);
+  for (int i = 0; i < 3; ++i) {
+    ports.push_back(std::make_unique<TestPort>(clock));
+    links.emplace_back(*ports.back(), clock);
+  }
+  ports[1]->takesNoMoreAfter = kTakenBefore;
+  std::vector<SerialLink*> fleet;
+  for (SerialLink& l : links) fleet.push_back(&l);
+  TransferProgress failed;
+  std::int64_t failedAt = -1;
+  const std::vector<int> results = ProgramFleet(fleet, testing::StartUpData(), 6.25, 1,
+                                                [&](std::size_t i, const TransferProgress& p) {
+                                                  if (i != 1 || p.result == kTransferUnderWay)
+                                                    return;
+                                                  failed = p;
+                                                  failedAt = clock.now;
+                                                },
+                                                {});
+  EXPECT_EQ(results, (std::vector<int>{kTransferDone, kTransferStoppedTaking, kTransferDone}));
+  EXPECT_EQ(failed.result, kTransferStoppedTaking);
+  EXPECT_EQ(failed.bytes, kTakenBefore);
+  EXPECT_EQ(ports[1]->refused, kPausesNotTaken);
+  EXPECT_EQ(failedAt, ports[1]->written.back().first + kPausesNotTaken * kPause);
+  for (const int i : {0, 2}) {
+    SCOPED_TRACE(i);
+    const auto& written = ports[static_cast<std::size_t>(i)]->written;
+    ASSERT_EQ(written.size(), static_cast<std::size_t>(kPassBytes));
+    std::int64_t longest = 0;
+    for (std::size_t k = 1; k < written.size(); ++k) {
+      longest = std::max(longest, written[k].first - written[k - 1].first);
+    }
+    EXPECT_EQ(longest, kPause);
   }
 }
 

@@ -48,7 +48,7 @@ std::string programName = "radio-sim";
 const char kUsageFirst[] = " [--monitor] [--model zq118|wm5270] [--image FILE] [--save-dir DIR]\n";
 const char* const kUsageNext[] = {
     "[--silent] [--garbage] [--stop-early N] [--hang-up N] [--tick-us N]\n",
-    "[--timing] [--count N] | --version | --help\n"};
+    "[--stop-reading N] [--timing] [--count N] | --version | --help\n"};
 const char kUsageOptions[] =
     "  --monitor       send the memory image (as with the Monitor button held) while the\n"
     "                  port is open; without it, take what is programmed\n"
@@ -62,6 +62,8 @@ const char kUsageOptions[] =
     "  --stop-early N  with --monitor: send only the first N bytes of the pass (17423: one\n"
     "                  byte short), then nothing\n"
     "  --hang-up N     hang up after N bytes received or sent\n"
+    "  --stop-reading N  take no more bytes after the first N received (its port's\n"
+    "                  buffer then fills, as with a radio that stopped listening)\n"
     "  --tick-us N     the timer tick in microseconds (54925); the pace follows it\n"
     "  --timing        when the port closes, report the gaps between the bytes received\n"
     "  --count N       N radios at once, each on its own device (a fleet); with --save-dir\n"
@@ -96,6 +98,7 @@ struct Options {
   bool garbage = false;
   long stopEarly = -1;
   long hangUp = -1;
+  long stopReading = -1;
   std::int64_t tickNs = kTimerTickNs;
   bool timing = false;
   int count = 1;
@@ -126,6 +129,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       o.stopEarly = std::strtol(argv[++i], nullptr, 10);
     } else if (a == "--hang-up" && hasValue) {
       o.hangUp = std::strtol(argv[++i], nullptr, 10);
+    } else if (a == "--stop-reading" && hasValue) {
+      o.stopReading = std::strtol(argv[++i], nullptr, 10);
     } else if (a == "--count" && hasValue) {
       o.count = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
       if (o.count < 1 || o.count > 64) return std::nullopt;
@@ -283,12 +288,22 @@ class Radio {
 
   // Takes what the program sends, waiting at most waitNs for it; the bytes taken.
   ssize_t Listen(std::int64_t waitNs) {
+    if (o_.stopReading >= 0 && bytesIn_ >= o_.stopReading) {
+      const timespec pause{static_cast<time_t>(waitNs / 1000000000),
+                           static_cast<long>(waitNs % 1000000000)};
+      nanosleep(&pause, nullptr);
+      return 0;
+    }
     pollfd p{master_, POLLIN, 0};
     const timespec t{static_cast<time_t>(waitNs / 1000000000),
                      static_cast<long>(waitNs % 1000000000)};
     if (ppoll(&p, 1, &t, nullptr) <= 0 || (p.revents & POLLIN) == 0) return 0;
     std::uint8_t chunk[512];
-    const ssize_t n = read(master_, chunk, sizeof chunk);
+    std::size_t wanted = sizeof chunk;
+    if (o_.stopReading >= 0) {
+      wanted = std::min<std::size_t>(wanted, static_cast<std::size_t>(o_.stopReading - bytesIn_));
+    }
+    const ssize_t n = read(master_, chunk, wanted);
     const std::int64_t now = clock_.Now();
     // Bytes that came before the open was seen belong to the transfer all the same.
     if (n > 0 && !open_ && PortOpen()) {
