@@ -17,15 +17,26 @@ namespace veldaru {
 
 namespace {
 
+// What a data file does not carry, said after the comparison of two of them.
+constexpr char kNoStepNote[] =
+    "(Data files hold no reference step: a radio's step shows in its memory image; compare "
+    "the image kept from its read, as verify does.)\n";
+
+// One side of a comparison, and whether it came from a data file.
+struct LoadedSide {
+  ComparedSide side;
+  bool dataFile = false;
+};
+
 // A memory image (exactly its size, not beginning with a data file's marker) or a data
 // file; nothing, after saying why, for a side that does not read or is neither.
-std::optional<ComparedSide> LoadSide(const std::string& path, std::ostream& err) {
+std::optional<LoadedSide> LoadSide(const std::string& path, std::ostream& err) {
   const FileContents contents = ReadWholeFile(path, kDataFileBytesMax);
   if (contents.result.ok() && contents.bytes.size() == static_cast<std::size_t>(kImageBytes) &&
       !StartsWithModelMarker(contents.bytes)) {
     RadioImage image;
     std::memcpy(image.data(), contents.bytes.data(), image.size());
-    return SideOfImage(image);
+    return LoadedSide{SideOfImage(image), false};
   }
   const DataFileRead read = DataFileReadOf(contents);
   if (contents.result.ok() &&
@@ -35,7 +46,7 @@ std::optional<ComparedSide> LoadSide(const std::string& path, std::ostream& err)
   }
   const Outcome<ProgrammingData> data = DataOfRead(read);
   if (SayIfRefused(err, path, data)) return std::nullopt;
-  return SideOfData(*data);
+  return LoadedSide{SideOfData(*data), true};
 }
 
 }  // namespace
@@ -82,23 +93,25 @@ void WriteDifferencesJson(std::ostream& out, const std::vector<Difference>& diff
 
 int CompareCommand(const std::string& first, const std::string& second, std::ostream& out,
                    std::ostream& err, bool json) {
-  const std::optional<ComparedSide> a = LoadSide(first, err);
+  const std::optional<LoadedSide> a = LoadSide(first, err);
   if (!a) return kCompareTrouble;
-  const std::optional<ComparedSide> b = LoadSide(second, err);
+  const std::optional<LoadedSide> b = LoadSide(second, err);
   if (!b) return kCompareTrouble;
-  const std::vector<Difference> differences = CompareSides(*a, *b);
+  const std::vector<Difference> differences = CompareSides(a->side, b->side);
   if (json) {
     WriteDifferencesJson(out, differences);
     return differences.empty() ? kCompareEqual : kCompareDifferent;
   }
+  const bool bothData = a->dataFile && b->dataFile;
   if (differences.empty()) {
-    out << "No differences.\n";
+    out << "No differences.\n" << (bothData ? kNoStepNote : "");
     return kCompareEqual;
   }
   out << "Differences, " << ui::PrintableText(first) << " -> " << ui::PrintableText(second)
       << ":\n";
   WriteDifferences(out, differences, "");
-  out << differences.size() << (differences.size() == 1 ? " difference.\n" : " differences.\n");
+  out << differences.size() << (differences.size() == 1 ? " difference.\n" : " differences.\n")
+      << (bothData ? kNoStepNote : "");
   return kCompareDifferent;
 }
 

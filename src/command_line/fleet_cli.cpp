@@ -1,11 +1,14 @@
 #include "command_line/fleet_cli.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <thread>
 
 #include "command_line/transfer_cli.h"
 #include "files/command_files.h"
 #include "platform/tick_clock.h"
+#include "radio_image/frames.h"
 #include "radio_link/fleet_sender.h"
 #include "radio_link/link_texts.h"
 #include "ui/printable.h"
@@ -30,6 +33,8 @@ class StatusLine : public FleetProgress {
     if (bar_ && !shown_.empty()) err_ << "\n" << std::flush;
   }
   void operator()(std::size_t, const TransferProgress& p) override {
+    // How a port alone ended is said once it has ended.
+    if (p.result != kTransferUnderWay) return;
     if (bar_) {
       const std::string text = ProgressText(p, kBarWidth);
       if (text == shown_) return;
@@ -48,18 +53,36 @@ class StatusLine : public FleetProgress {
   int pass_ = 0;
 };
 
+// Where a port's transfer got to: "pass 2 of 7, frame 37 of 484" (the frame under way
+// or the last one sent).
+std::string ReachedText(const TransferProgress& p) {
+  const int frame = std::max(1, (p.bytes + kFrameBytes - 1) / kFrameBytes);
+  return "pass " + std::to_string(p.pass) + " of " + std::to_string(p.passes) + ", frame " +
+         std::to_string(frame) + " of " + std::to_string(kPassFrames);
+}
+
+// How a port's transfer that ended early ended, as its row and its line say it.
+std::string EndedText(int result, const TransferProgress& reached, bool sending) {
+  if (!sending) return Failure(result);
+  return Failure(result) + "; " + ReachedText(reached) +
+         " reached: the radio may now hold part of an image";
+}
+
 // One row a port of a fleet, redrawn in place; else a line when a port begins a pass.
-// Called from the ports' threads when reading.
+// A port that ends early says so at once, in its row or its line. Called from the
+// ports' threads when reading.
 class StatusRows : public FleetProgress {
  public:
-  StatusRows(std::ostream& err, bool inPlace, const std::vector<FleetPort>& ports)
-      : err_(err), inPlace_(inPlace) {
+  StatusRows(std::ostream& err, bool inPlace, bool sending, const std::vector<FleetPort>& ports)
+      : err_(err), inPlace_(inPlace), sending_(sending) {
     std::size_t width = 0;
     for (const FleetPort& p : ports) width = std::max(width, NameShown(p.name).size());
     for (const FleetPort& p : ports) {
       const std::string name = NameShown(p.name);
+      paths_.push_back(p.name);
       names_.push_back(name + std::string(width - name.size(), ' '));
-      rows_.push_back(names_.back() + "  " + (p.Opened() ? "waiting" : "not open"));
+      rows_.push_back(
+          Fitted(names_.back() + "  " + (p.Opened() ? "waiting" : "not open: " + p.failure)));
       passes_.push_back(0);
     }
     barWidth_ = static_cast<int>(kRowWidth - width - 2);
@@ -67,14 +90,22 @@ class StatusRows : public FleetProgress {
 
   void operator()(std::size_t i, const TransferProgress& p) override {
     const std::lock_guard<std::mutex> lock(mutex_);
+    const bool ended = p.result != kTransferUnderWay && p.result != kTransferDone;
     if (!inPlace_) {
+      if (ended) {
+        Say(err_, paths_[i], EndedText(p.result, p, sending_)) << std::flush;
+        return;
+      }
       if (p.pass == passes_[i]) return;
       passes_[i] = p.pass;
       Say(err_, names_[i] + "  pass " + std::to_string(p.pass) + " of " + std::to_string(p.passes))
           << std::flush;
       return;
     }
-    std::string row = names_[i] + "  " + ProgressText(p, barWidth_);
+    std::string row =
+        names_[i] + "  " +
+        (ended ? Fitted(EndedText(p.result, p, sending_)) : ProgressText(p, barWidth_));
+    row = Fitted(row);
     if (row == rows_[i]) return;
     rows_[i] = std::move(row);
     // The first time every row; then only the row that changed, the cursor going back
@@ -99,8 +130,16 @@ class StatusRows : public FleetProgress {
     return "..." + name.substr(name.size() - (kRowNameWidth - 3));
   }
 
+  // A row cut to the line.
+  static std::string Fitted(std::string row) {
+    if (row.size() > kRowWidth) row.resize(kRowWidth);
+    return row;
+  }
+
   std::ostream& err_;
   bool inPlace_;
+  bool sending_;
+  std::vector<std::string> paths_;  // the names in full
   std::vector<std::string> names_;
   std::vector<std::string> rows_;
   std::vector<int> passes_;
@@ -111,7 +150,34 @@ class StatusRows : public FleetProgress {
 
 }  // namespace
 
-std::vector<FleetPort> OpenFleet(const TransferRequest& request, bool alone, std::ostream& err) {
+Outcome<> EachPortOnce(const std::vector<std::string>& ports) {
+  // A device by its device number (the same through every link to it); anything else
+  // by its file.
+  std::vector<std::pair<dev_t, ino_t>> seen;
+  for (std::size_t i = 0; i < ports.size(); ++i) {
+    struct stat st {};
+    std::pair<dev_t, ino_t> id{0, 0};
+    if (stat(ports[i].c_str(), &st) == 0) {
+      id = S_ISCHR(st.st_mode) ? std::pair<dev_t, ino_t>{st.st_rdev, 0}
+                               : std::pair<dev_t, ino_t>{st.st_dev, st.st_ino};
+    }
+    for (std::size_t k = 0; k < i; ++k) {
+      const bool samePath = ports[k] == ports[i];
+      const bool sameFile = id != std::pair<dev_t, ino_t>{0, 0} && seen[k] == id;
+      if (samePath || sameFile) {
+        return Outcome<>::Refused(
+            ui::PrintableText(ports[i]) + ": given twice (" +
+            (samePath ? std::string("--port ") + ui::PrintableText(ports[k]) + " again"
+                      : "the same device as " + ui::PrintableText(ports[k])) +
+            ")");
+      }
+    }
+    seen.push_back(id);
+  }
+  return Went();
+}
+
+std::vector<FleetPort> OpenFleet(const TransferRequest& request, std::ostream& err) {
   std::vector<std::string> paths = request.ports;
   if (paths.empty()) paths.push_back(TransferDevice("", request.found));
   std::vector<FleetPort> ports;
@@ -123,15 +189,13 @@ std::vector<FleetPort> OpenFleet(const TransferRequest& request, bool alone, std
     if (unit < request.units.size()) p.name = ui::PrintableText(UnitName(request.units[unit]));
     if (path.empty()) {
       p.failure = "name one with --port PATH (veldaru ports lists them)";
-      if (alone) {
-        Say(err, "no serial port found (name one with --port PATH; ls -l /dev/serial/by-id/)");
-      }
+      Say(err, "no serial port found (name one with --port PATH; ls -l /dev/serial/by-id/)");
     } else {
       p.opened = OpenPortAt(path, TransferClock());
       if (!p.Opened()) p.failure = OpenProblem(p.opened.error);
       const std::string framing = p.Opened() ? FramingProblem(*p.opened.device) : "";
       if (!framing.empty()) Say(err, path, framing);
-      if (alone && !p.Opened()) Say(err, path, p.failure);
+      if (!p.Opened()) Say(err, path, p.failure);
     }
     ports.push_back(std::move(p));
   }
@@ -155,11 +219,15 @@ int FleetStatus(const std::vector<FleetPort>& ports, const std::vector<bool>& go
   return std::all_of(good.begin(), good.end(), [](bool g) { return g; }) ? 0 : 1;
 }
 
+std::string ProgrammingEndText(const FleetPort& port) {
+  return EndedText(port.result, port.reached, true);
+}
+
 std::unique_ptr<FleetProgress> ProgressShown(const TransferRequest& request, bool alone,
-                                             const std::vector<FleetPort>& ports,
+                                             bool sending, const std::vector<FleetPort>& ports,
                                              std::ostream& err) {
   if (alone) return std::make_unique<StatusLine>(err, request.showProgress);
-  return std::make_unique<StatusRows>(err, request.showProgress, ports);
+  return std::make_unique<StatusRows>(err, request.showProgress, sending, ports);
 }
 
 void ProgramOpenedPorts(std::vector<FleetPort>& ports, std::span<const ProgrammingData> data,
@@ -179,7 +247,11 @@ void ProgramOpenedPorts(std::vector<FleetPort>& ports, std::span<const Programmi
   }
   const std::vector<int> results = ProgramFleet(
       fleet, fleetData, referenceStep, passes,
-      [&](std::size_t link, const TransferProgress& p) { progress(indexOf[link], p); }, stop);
+      [&](std::size_t link, const TransferProgress& p) {
+        ports[indexOf[link]].reached = p;
+        progress(indexOf[link], p);
+      },
+      stop);
   for (std::size_t k = 0; k < results.size(); ++k) ports[indexOf[k]].result = results[k];
   links.clear();
   for (FleetPort& p : ports) p.opened.device.reset();
@@ -194,9 +266,18 @@ void ReceiveOnOpenedPorts(std::vector<FleetPort>& ports, std::vector<FramedPass>
     if (!ports[i].Opened()) continue;
     readers.emplace_back([&, i] {
       SerialLink link(*ports[i].opened.device, TransferClock());
-      const ProgressReport report = [&progress, i](const TransferProgress& p) { progress(i, p); };
-      ports[i].result = ReceivePass(link, passes[i], report, stop);
-      ports[i].opened.device.reset();
+      FleetPort& port = ports[i];
+      const ProgressReport report = [&progress, &port, i](const TransferProgress& p) {
+        port.reached = p;
+        progress(i, p);
+      };
+      port.result = ReceivePass(link, passes[i], report, stop);
+      port.opened.device.reset();
+      if (port.result != kTransferDone) {
+        TransferProgress ended = port.reached;
+        ended.result = port.result;
+        progress(i, ended);
+      }
     });
   }
   for (std::thread& t : readers) t.join();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "command_line/roster.h"
+#include "programming/outcome.h"
 #include "programming/programming_data.h"
 #include "radio_image/frames.h"
 #include "radio_link/radio_transfer.h"
@@ -41,25 +42,35 @@ struct FleetPort {
   std::string name;  // the path as given, in printable characters
   OpenedPort opened;
   int result = kTransferDone;
-  std::string failure;   // why it did not open
-  std::string kept;      // where its image was kept, or why not
-  std::string keptPath;  // where its image was kept; "" when it was not
+  std::string failure;       // why it did not open
+  std::string kept;          // where its image was kept, or why not
+  std::string keptPath;      // where its image was kept; "" when it was not
+  TransferProgress reached;  // the progress last reported
 
   bool Opened() const { return opened.device != nullptr; }
   // It opened and its transfer completed.
   bool Done() const { return failure.empty() && result == kTransferDone; }
 };
 
+// Refused, naming the second, when two of the ports given are the same device (a by-id
+// link and the device it leads to, or one path twice): "given twice (the same device as
+// A)".
+Outcome<> EachPortOnce(const std::vector<std::string>& ports);
+
 // The ports of the request opened, in order (the port start-up would select when none
-// is named). A device that does not keep the radio's framing says so on err. A port
-// alone (a read, a program of one port) that did not open is said on err at once; in a
-// fleet its failure says why.
-std::vector<FleetPort> OpenFleet(const TransferRequest& request, bool alone, std::ostream& err);
+// is named). A port that does not open says why on err at once, as does a device that
+// does not keep the radio's framing; the port's failure keeps the reason.
+std::vector<FleetPort> OpenFleet(const TransferRequest& request, std::ostream& err);
 
 std::size_t OpenedCount(const std::vector<FleetPort>& ports);
 
 // Why a transfer that did not complete ended, in a few words, in a fleet's summary.
 std::string Failure(int result);
+
+// How a port's programming ended early: why, where the radio got to, and that it may
+// hold part of an image ("failed: the device hung up or was unplugged; pass 2 of 7,
+// frame 37 of 484 reached: the radio may now hold part of an image").
+std::string ProgrammingEndText(const FleetPort& port);
 
 // 130 when a port was stopped, else 0 when every port is good, else 1.
 int FleetStatus(const std::vector<FleetPort>& ports, const std::vector<bool>& good);
@@ -72,13 +83,15 @@ class FleetProgress {
 };
 
 // The status line of a port alone, or the rows of a fleet; redrawn in place as the
-// request asks.
+// request asks. A port of a fleet that ends early is marked so in its row at once (its
+// line said at once, when not in place); sending: the transfer is a programming.
 std::unique_ptr<FleetProgress> ProgressShown(const TransferRequest& request, bool alone,
-                                             const std::vector<FleetPort>& ports,
+                                             bool sending, const std::vector<FleetPort>& ports,
                                              std::ostream& err);
 
 // Sends passes passes of each port's data's image (data[i] for ports[i]) over every
-// opened port at once, each port's result in its result.
+// opened port at once, each port's result in its result and its last progress in
+// reached.
 void ProgramOpenedPorts(std::vector<FleetPort>& ports, std::span<const ProgrammingData> data,
                         double referenceStep, int passes, FleetProgress& progress,
                         const StopRequest& stop);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "command_line/transfer_cli.h"
+#include "platform/files.h"
 #include "ui/printable.h"
 
 namespace veldaru {
@@ -66,10 +67,27 @@ nlohmann::ordered_json PortReportJson(const PortReport& r) {
   return object;
 }
 
+// A device named for COM1 or COM2 that start-up could not take (missing, or no device):
+// the name and why, as a transfer would say it.
+std::string NamedButNotTakenText(const std::string& named, const char* port) {
+  DeviceOpenError error;
+  error.kind = PathExists(named) ? kDeviceNotSerial : kDeviceGone;
+  return ui::PrintableText(named) + " (named for " + port +
+         ")\n  does not open: " + OpenProblem(error) + "\n";
+}
+
 }  // namespace
 
 int PortsCommand(const SerialPorts& found, std::ostream& out,
                  const std::vector<SerialDeviceEntry>& devices, bool json) {
+  std::string notTaken;
+  if (!found.com1Named.empty() && found.com1Device.empty()) {
+    notTaken += NamedButNotTakenText(found.com1Named, "COM1");
+  }
+  if (!found.com2Named.empty() && found.com2Device.empty()) {
+    notTaken += NamedButNotTakenText(found.com2Named, "COM2");
+  }
+  if (!json) out << notTaken;
   std::vector<SerialDeviceEntry> all = devices;
   for (const std::string& named : {found.com1Device, found.com2Device}) {
     const bool listed = std::any_of(all.begin(), all.end(), [&](const SerialDeviceEntry& e) {
@@ -78,7 +96,7 @@ int PortsCommand(const SerialPorts& found, std::ostream& out,
     if (!named.empty() && !listed) all.push_back({named, "", ""});
   }
   if (all.empty() && !json) {
-    out << "No serial device found.\n";
+    if (notTaken.empty()) out << "No serial device found.\n";
     return 0;
   }
   for (const SerialDeviceEntry& e : all) {

@@ -14,7 +14,8 @@
 namespace veldaru {
 
 // Lists the devices, each opened and closed again (nothing is sent) to see that it
-// opens and keeps the link's settings. "No serial device found." when there is none.
+// opens and keeps the link's settings; first a device named for COM1 or COM2 that is
+// missing or no device, with why. "No serial device found." when there is none.
 // json: one JSON object a device, a line each (nothing when there is none). Always 0.
 int PortsCommand(const SerialPorts& found, std::ostream& out,
                  const std::vector<SerialDeviceEntry>& devices = ListSerialDevices(),

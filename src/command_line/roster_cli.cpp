@@ -135,6 +135,8 @@ bool IsFleetRead(const TransferRequest& request) {
 }
 
 int ReadFleetCommand(const TransferRequest& request, std::ostream& err, const StopRequest& stop) {
+  const Outcome<> once = EachPortOnce(request.ports);
+  if (!once) return BadCommandLine(err, once.Why());
   const std::string& directory = request.dataFile;
   std::error_code ignored;
   if (!std::filesystem::is_directory(directory, ignored)) {
@@ -166,12 +168,13 @@ int ReadFleetCommand(const TransferRequest& request, std::ostream& err, const St
       return 1;
     }
   }
-  std::vector<FleetPort> ports = OpenFleet(request, false, err);
+  std::vector<FleetPort> ports = OpenFleet(request, err);
   std::vector<FramedPass> passes(ports.size());
   ProgressNoted noted(ports.size());
   if (OpenedCount(ports) > 0) {
     Say(err, "waiting: turn each radio on with its Monitor button held (Ctrl-C stops)");
-    const std::unique_ptr<FleetProgress> progress = ProgressShown(request, false, ports, err);
+    const std::unique_ptr<FleetProgress> progress =
+        ProgressShown(request, false, false, ports, err);
     ReceiveOnOpenedPorts(ports, passes, noted.Showing(*progress), stop);
   }
   std::vector<bool> good;

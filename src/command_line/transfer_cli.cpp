@@ -55,10 +55,11 @@ std::string OpenProblem(const DeviceOpenError& error) {
 
 namespace {
 
-// The end of a transfer of a port alone that did not complete, as an exit status.
-int TransferFailed(int result, const std::string& path, std::ostream& err) {
-  const bool nothingCame = result == kTransferCutShort || result == kTransferNotWellFormed;
-  Say(err, path, TransferEndText(result) + (nothingCame ? "; nothing written" : ""));
+// The end of a read that did not complete, as an exit status.
+int ReadFailed(int result, const std::string& path, std::ostream& err) {
+  const bool nothingWritten = result == kTransferCutShort || result == kTransferNotWellFormed ||
+                              result == kTransferLinkLost;
+  Say(err, path, TransferEndText(result) + (nothingWritten ? "; nothing written" : ""));
   return result == kTransferStopped ? kExitInterrupted : 1;
 }
 
@@ -70,22 +71,36 @@ std::string RadiosText(std::size_t radios, int model, bool alone) {
          (radios == 1 ? "" : "s");
 }
 
-// The end of programming: a port alone says how it went; a fleet, a line a port.
-int ProgramEnded(const std::vector<FleetPort>& ports, bool alone, std::ostream& err) {
-  if (alone) {
-    const FleetPort& p = ports.front();
-    if (!p.Done()) return TransferFailed(p.result, p.opened.path, err);
-    Say(err, "sent; if the radio's LED is blinking, programming was successful");
-    return 0;
+// What programming that sent the whole image to sent of the ports (given ports in all)
+// may claim: nothing was read back, so the radio's LED says whether it took it, and
+// verify reads it back.
+std::string SentText(std::size_t sent, std::size_t given, const TransferRequest& request) {
+  if (given == 1) {
+    return "if the radio's LED is blinking, programming was successful (veldaru verify " +
+           request.dataFile + " --port " + request.ports.front() + " reads it back)";
   }
+  return "sent to " + std::to_string(sent) + " of " + std::to_string(given) + " radios" +
+         (sent == 0 ? ""
+                    : "; if a radio's LED is blinking, its programming was successful (veldaru "
+                      "verify " +
+                          request.dataFile + " with the same ports reads them back)");
+}
+
+// The end of programming: a line a port (sent, or why not and where the radio got to,
+// and its kept image), then what was sent.
+int ProgramEnded(const std::vector<FleetPort>& ports, const TransferRequest& request,
+                 std::ostream& err) {
   std::vector<bool> good;
+  std::size_t sent = 0;
   for (const FleetPort& p : ports) {
     good.push_back(p.Done());
+    sent += p.Done() ? 1 : 0;
     const std::string what = !p.failure.empty() ? "failed: " + p.failure
-                             : p.Done()         ? "programmed; " + p.kept
-                                                : Failure(p.result) + "; " + p.kept;
+                             : p.Done()         ? "sent; " + p.kept
+                                                : ProgrammingEndText(p) + "; " + p.kept;
     Say(err, p.name, what);
   }
+  if (sent > 0 || ports.size() > 1) Say(err, SentText(sent, ports.size(), request));
   return FleetStatus(ports, good);
 }
 
@@ -101,9 +116,11 @@ bool RadiosTurnedOn(bool yes, const std::string& radios, const std::string& data
   if (yes) return true;
   err << "Turn on " << radios << ", then press Enter (Ctrl-C cancels): " << std::flush;
   std::string answer;
-  if (std::getline(answers, answer) && !(stop && stop())) return true;
+  const bool answered = static_cast<bool>(std::getline(answers, answer));
+  if (answered && !(stop && stop())) return true;
   err << "\n";
-  Say(err, dataFile, "not programmed (no answer; --yes goes ahead without asking)");
+  Say(err, dataFile,
+      stop && stop() ? "stopped" : "not programmed (no answer; --yes goes ahead without asking)");
   return false;
 }
 
@@ -114,45 +131,48 @@ std::string TransferDevice(const std::string& named, const SerialPorts& ports) {
 
 int ProgramCommand(const TransferRequest& request, std::istream& answers, std::ostream& err,
                    const StopRequest& stop) {
+  const Outcome<> once = EachPortOnce(request.ports);
+  if (!once) return BadCommandLine(err, once.Why());
   const Outcome<CheckedData> checked = LoadCheckedData(request.dataFile);
   if (SayIfRefused(err, request.dataFile, checked)) return 1;
   const PortsData each = DataOfPorts(*checked, request, err);
   if (each.refused != 0) return each.refused;
   const ProgrammingData& data = checked->data;
   const bool alone = request.ports.size() <= 1;
-  std::vector<FleetPort> ports = OpenFleet(request, alone, err);
+  std::vector<FleetPort> ports = OpenFleet(request, err);
   const std::size_t opened = OpenedCount(ports);
   if (alone && opened == 0) return 1;
   if (opened > 0 && !RadiosTurnedOn(request.yes, RadiosText(opened, data.radioModel, alone),
                                     request.dataFile, answers, err, stop)) {
     return stop && stop() ? kExitInterrupted : 1;
   }
-  for (std::size_t i = 0; i < ports.size(); ++i) {
-    FleetPort& p = ports[i];
-    if (!p.Opened()) continue;
-    const RadioImage image = EncodeImage(each.data[i], checked->referenceStep);
-    NoteKept(p, KeepTransferImage(image, kImageSent, data.radioModel, data.freqBand));
-    if (alone) Say(err, p.kept);
-  }
   ProgressNoted noted(ports.size());
   if (opened > 0) {
     Say(err, "programming " + std::string(ModelName(data.radioModel)) + " on " +
                  (alone ? ports.front().name
                         : std::to_string(opened) + " port" + (opened == 1 ? "" : "s")));
-    const std::unique_ptr<FleetProgress> progress = ProgressShown(request, alone, ports, err);
+    const std::unique_ptr<FleetProgress> progress = ProgressShown(request, alone, true, ports, err);
     ProgramOpenedPorts(ports, each.data, checked->referenceStep, kProgramPasses,
                        noted.Showing(*progress), stop);
   }
+  // Each image kept as what its radio may now hold: all of it, or part.
+  for (std::size_t i = 0; i < ports.size(); ++i) {
+    FleetPort& p = ports[i];
+    if (!p.failure.empty()) continue;
+    const RadioImage image = EncodeImage(each.data[i], checked->referenceStep);
+    NoteKept(p, KeepTransferImage(image, p.Done() ? kImageSent : kImagePartial, data.radioModel,
+                                  data.freqBand));
+  }
   TransferRecords(kByProgram, request.dataFile)
       .WriteProgrammed(ports, each, checked->referenceStep, noted, err);
-  return RosterWritten(request, each.units, ProgramEnded(ports, alone, err), err);
+  return RosterWritten(request, each.units, ProgramEnded(ports, request, err), err);
 }
 
 int ReadCommand(const TransferRequest& request, std::ostream& err, const StopRequest& stop) {
   if (SayIfRefused(err, request.dataFile, MayReplace(request.dataFile, request.force))) return 1;
   // Where the data goes is known before the radio is waited for.
   if (SayIfRefused(err, request.dataFile, Writable(request.dataFile))) return 1;
-  std::vector<FleetPort> ports = OpenFleet(request, true, err);
+  std::vector<FleetPort> ports = OpenFleet(request, err);
   FleetPort& port = ports.front();
   if (!port.Opened()) return 1;
   Say(err, "waiting on " + port.name,
@@ -160,13 +180,13 @@ int ReadCommand(const TransferRequest& request, std::ostream& err, const StopReq
   std::vector<FramedPass> passes;
   ProgressNoted noted(ports.size());
   {
-    const std::unique_ptr<FleetProgress> progress = ProgressShown(request, true, ports, err);
+    const std::unique_ptr<FleetProgress> progress = ProgressShown(request, true, false, ports, err);
     ReceiveOnOpenedPorts(ports, passes, noted.Showing(*progress), stop);
   }
   TransferRecords records(kByRead, request.dataFile);
   if (port.result != kTransferDone) {
     records.WriteUndone(port, noted.Where(0), err);
-    return TransferFailed(port.result, port.opened.path, err);
+    return ReadFailed(port.result, port.opened.path, err);
   }
   const FramedPass& pass = passes.front();
   const DecodedImage decoded = DecodePass(pass);
@@ -186,17 +206,20 @@ int ReadCommand(const TransferRequest& request, std::ostream& err, const StopReq
 
 int VerifyCommand(const TransferRequest& request, std::ostream& out, std::ostream& err,
                   const StopRequest& stop) {
+  const Outcome<> once = EachPortOnce(request.ports);
+  if (!once) return BadCommandLine(err, once.Why());
   const Outcome<CheckedData> checked = LoadCheckedData(request.dataFile);
   if (SayIfRefused(err, request.dataFile, checked)) return 1;
   const PortsData each = DataOfPorts(*checked, request, err);
   if (each.refused != 0) return each.refused;
 
-  std::vector<FleetPort> ports = OpenFleet(request, false, err);
+  std::vector<FleetPort> ports = OpenFleet(request, err);
   std::vector<FramedPass> passes(ports.size());
   ProgressNoted noted(ports.size());
   if (OpenedCount(ports) > 0) {
     Say(err, "waiting: turn each radio on with its Monitor button held (Ctrl-C stops)");
-    const std::unique_ptr<FleetProgress> progress = ProgressShown(request, false, ports, err);
+    const std::unique_ptr<FleetProgress> progress =
+        ProgressShown(request, false, false, ports, err);
     ReceiveOnOpenedPorts(ports, passes, noted.Showing(*progress), stop);
   }
   TransferRecords records(kByVerify, request.dataFile);

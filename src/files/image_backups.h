@@ -15,6 +15,8 @@
 namespace veldaru {
 
 constexpr const char* kImageSent = "sent";
+// Sent in part: the transfer stopped or failed, so the radio may hold part of it.
+constexpr const char* kImagePartial = "partial";
 constexpr const char* kImageReceived = "received";
 constexpr std::string_view kImageExtension = ".img";
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "platform/files.h"
 
@@ -50,13 +51,41 @@ std::string TimeStamp(std::time_t when) {
   return stamp;
 }
 
+namespace {
+
+// A kept file's name as it sorts: the time stamp it begins with, its number in that
+// second (1, or the N of -N at its end), and the rest.
+struct KeptName {
+  std::string_view time;
+  long number = 1;
+  std::string_view rest;
+  auto operator<=>(const KeptName&) const = default;
+};
+
+KeptName KeptNameOf(std::string_view stem) {
+  constexpr std::size_t kStampLength = sizeof "2026-12-22T19-58-03" - 1;
+  KeptName k;
+  k.time = stem.substr(0, std::min(stem.size(), kStampLength));
+  k.rest = stem.substr(k.time.size());
+  const std::size_t dash = k.rest.rfind('-');
+  const std::string_view digits = dash == std::string_view::npos ? "" : k.rest.substr(dash + 1);
+  if (!digits.empty() && digits.size() < 9 &&
+      digits.find_first_not_of("0123456789") == std::string_view::npos) {
+    k.number = std::stol(std::string(digits));
+    k.rest = k.rest.substr(0, dash);
+  }
+  return k;
+}
+
+}  // namespace
+
 std::vector<std::string> KeptFiles(const std::string& directory, std::string_view extension) {
   FileList list = ListFilesByExtension(directory, extension, 1 << 20);
-  const auto stem = [extension](const std::string& name) {
-    return std::string_view(name).substr(0, name.size() - extension.size());
+  const auto key = [extension](const std::string& name) {
+    return KeptNameOf(std::string_view(name).substr(0, name.size() - extension.size()));
   };
   std::sort(list.names.begin(), list.names.end(),
-            [&stem](const std::string& a, const std::string& b) { return stem(a) > stem(b); });
+            [&key](const std::string& a, const std::string& b) { return key(a) > key(b); });
   for (std::string& name : list.names) name = directory + "/" + name;
   return list.names;
 }

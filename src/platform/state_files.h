@@ -24,9 +24,10 @@ bool MakeDirectories(const std::string& path, std::string& why);
 // "2026-12-22T19-58-03", in local time: the start of the name of a kept file.
 std::string TimeStamp(std::time_t when);
 
-// The files of directory whose names end in extension (any letter case), newest first
-// by their names without the extension (so "X-2.img" comes after "X.img"), as full
-// paths. None when the directory does not read.
+// The files of directory whose names end in extension (any letter case), newest first:
+// by the time stamp their names begin with, then by their number in that second ("X.img",
+// then "X-2.img", ..., "X-16.img"), as full paths. None when the directory does not
+// read.
 std::vector<std::string> KeptFiles(const std::string& directory, std::string_view extension);
 
 // path with the user's home directory at its start written "~".

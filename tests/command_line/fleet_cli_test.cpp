@@ -6,6 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -114,8 +121,7 @@ TEST_F(FleetTest, FourRadiosAreProgrammedAtOnceEachWithEveryPassWhole) {
               std::string::npos)
         << sim.Lines();
     EXPECT_EQ(dir.Get("radio-" + std::to_string(i + 1) + "-pass-7.img"), sent);
-    EXPECT_NE(err.str().find("veldaru: " + device + ": programmed; image kept in"),
-              std::string::npos)
+    EXPECT_NE(err.str().find("veldaru: " + device + ": sent; image kept in"), std::string::npos)
         << err.str();
   }
   EXPECT_EQ(Kept(), static_cast<std::size_t>(kRadios));
@@ -174,6 +180,155 @@ TEST_F(FleetTest, ARadioThatHangsUpAndAPortThatDoesNotOpenFailAlone) {
     EXPECT_EQ(radios[i]->WaitFor("port closed"),
               "port closed: 7 complete passes, all identical and well-formed");
   }
+  const std::string said = err.str();
+  // The port that does not open says why at the start.
+  EXPECT_LT(said.find("veldaru: /dev/veldaru-no-such-device: no such serial device"),
+            said.find("veldaru: programming ZQ118 on 4 ports"))
+      << said;
+  // The radio that hung up says so when it does, with where it got to, while the others
+  // go on; its image is kept as part of one.
+  const std::size_t failedAt =
+      said.find("veldaru: " + radios[1]->Device() +
+                ": failed: the device hung up or was unplugged; pass 2 of 7, frame ");
+  EXPECT_LT(failedAt, said.find("veldaru: " + radios[0]->Device() + "  pass 3 of 7")) << said;
+  EXPECT_NE(
+      said.find(" reached: the radio may now hold part of an image; image kept in ", failedAt),
+      std::string::npos)
+      << said;
+  EXPECT_NE(said.find("-partial-ZQ118-UHF"), std::string::npos) << said;
+  EXPECT_NE(said.find("veldaru: sent to 3 of 5 radios; if a radio's LED is blinking, its "
+                      "programming was successful (veldaru verify "),
+            std::string::npos)
+      << said;
+}
+
+// On a terminal the row of a radio that hangs up says so at once, while the other's
+// row goes on being redrawn.
+TEST_F(FleetTest, TheRowOfARadioThatHangsUpSaysSoAtOnce) {
+  StartRadios(1, {}, kProgramTickUs);
+  radios.push_back(std::make_unique<RadioSim>(
+      std::vector<std::string>{"--tick-us", std::to_string(kProgramTickUs), "--hang-up", "20000"}));
+  TransferRequest request = Request();
+  request.showProgress = true;
+  std::istringstream none;
+  EXPECT_EQ(ProgramCommand(request, none, err, {}), 1);
+  const std::string said = err.str();
+  const std::size_t failed =
+      said.find("\x1b[2K" + radios[1]->Device() + "  failed: the device hung up or was unplugged");
+  ASSERT_NE(failed, std::string::npos) << said;
+  EXPECT_LT(failed, said.rfind("\x1b[2K" + radios[0]->Device() + "  Pass 7 of 7")) << said;
+}
+
+// A radio that stops reading: its port's buffer fills and takes no more; it fails
+// alone, as one that stopped taking data, and the others are programmed whole.
+TEST_F(FleetTest, ARadioThatStopsReadingFailsAloneAsOneThatStoppedTakingData) {
+  StartRadios(1, {}, kProgramTickUs);
+  StartRadios(1, {"--stop-reading", "3000"}, kProgramTickUs);
+  StartRadios(1, {}, kProgramTickUs);
+  std::istringstream none;
+  EXPECT_EQ(ProgramCommand(Request(), none, err, {}), 1);
+  EXPECT_NE(err.str().find("veldaru: " + radios[1]->Device() + ": failed: stopped taking data"),
+            std::string::npos)
+      << err.str();
+  for (const int i : {0, 2}) {
+    EXPECT_EQ(radios[i]->WaitFor("port closed"),
+              "port closed: 7 complete passes, all identical and well-formed");
+  }
+  EXPECT_NE(err.str().find("veldaru: sent to 2 of 3 radios"), std::string::npos) << err.str();
+}
+
+// The same radio twice, by one path or by a link to its device: refused as a bad
+// command line before anything is sent.
+TEST_F(FleetTest, TheSameRadioTwiceIsRefusedBeforeAnythingIsSent) {
+  StartRadios(2, {}, kProgramTickUs);
+  const std::string link = dir.Path("by-id-link");
+  std::filesystem::create_symlink(radios[1]->Device(), link);
+  const struct {
+    std::string second;
+    std::string says;
+  } cases[] = {
+      {radios[0]->Device(),
+       radios[0]->Device() + ": given twice (--port " + radios[0]->Device() + " again)"},
+      {link, link + ": given twice (the same device as " + radios[1]->Device() + ")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    TransferRequest request = Request();
+    request.ports.push_back(c.second);
+    std::ostringstream says;
+    std::istringstream none;
+    EXPECT_EQ(ProgramCommand(request, none, says, {}), 2);
+    EXPECT_EQ(says.str(), "veldaru: " + c.says + "\nTry 'veldaru --help'.\n");
+    EXPECT_EQ(VerifyCommand(request, out, says, {}), 2);
+  }
+  for (const auto& radio : radios) EXPECT_EQ(radio->WaitFor("port opened", 300), "");
+  EXPECT_EQ(Kept(), 0u);
+}
+
+// The built program with the tests' short tick in its environment (VELDARU_TEST_TICK_US,
+// the simulator's --tick-us) programs two radios in seconds, not in eleven minutes.
+TEST_F(FleetTest, TheBuiltProgramTakesTheTestsShortTickFromItsEnvironment) {
+  StartRadios(2, {}, kProgramTickUs);
+  SetTransferClock(nullptr);
+  setenv(kTestTickVariable, std::to_string(kProgramTickUs).c_str(), 1);
+  std::vector<std::string> args = {std::string(VELDARU_BINARY_DIR) + "/veldaru", "program",
+                                   dir.Path("FLEET.DAT"), "--yes"};
+  for (const auto& radio : radios) args.insert(args.end(), {"--port", radio->Device()});
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+  unsetenv(kTestTickVariable);
+  int status = -1;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  for (const auto& radio : radios) {
+    EXPECT_EQ(radio->WaitFor("port closed"),
+              "port closed: 7 complete passes, all identical and well-formed");
+  }
+}
+
+// As root a port that another program holds exclusively would open: it is refused as
+// in use, its exclusive flag still set and its pending input still there, and ports
+// says it is in use.
+TEST(ExclusivePort, APortHeldByAnotherProgramIsLeftAsItWasFound) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  const std::string device = ptsname(master);
+  const int held = open(device.c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(held, 0);
+  termios raw{};
+  tcgetattr(held, &raw);
+  cfmakeraw(&raw);
+  tcsetattr(held, TCSANOW, &raw);
+  ASSERT_EQ(write(master, "xyz", 3), 3);
+  ASSERT_EQ(ioctl(held, TIOCEXCL), 0);
+  TempDirectory dir;
+  ProgrammingData data = StartUpData();
+  SetFrequencies(data, 1, 450.0125, 455.0125);
+  dir.Put("FLEET.DAT", WriteDataFile(data));
+  TransferRequest request;
+  request.dataFile = dir.Path("FLEET.DAT");
+  request.ports = {device};
+  request.yes = true;
+  std::istringstream none;
+  std::ostringstream err;
+  EXPECT_EQ(ProgramCommand(request, none, err, {}), 1);
+  EXPECT_EQ(err.str(), "veldaru: " + device + ": in use by another program\n");
+  int exclusive = 0;
+  ASSERT_EQ(ioctl(held, TIOCGEXCL, &exclusive), 0);
+  EXPECT_NE(exclusive, 0);
+  int pending = 0;
+  ASSERT_EQ(ioctl(held, FIONREAD, &pending), 0);
+  EXPECT_EQ(pending, 3);
+  std::ostringstream listed;
+  EXPECT_EQ(PortsCommand({}, listed, {{device, "", "pty"}}), 0);
+  EXPECT_EQ(listed.str(), device + " (pty)\n  does not open: in use by another program\n");
+  close(held);
+  close(master);
 }
 
 // Ctrl-C: every port ends after its frame in progress, and every device's settings are
@@ -257,6 +412,18 @@ TEST(PortsCommand, ListsEachDeviceWithWhetherItOpens) {
   std::ostringstream none;
   EXPECT_EQ(PortsCommand({}, none, {}), 0);
   EXPECT_EQ(none.str(), "No serial device found.\n");
+  // A device named for COM1 or COM2 (--com1, VELDARU_COM2) that start-up could not take.
+  SerialPorts named;
+  named.com1Named = "/dev/veldaru-no-such-device";
+  named.com2Named = VELDARU_SOURCE_DIR "/README.md";
+  std::ostringstream notTaken;
+  EXPECT_EQ(PortsCommand(named, notTaken, {}), 0);
+  EXPECT_EQ(notTaken.str(),
+            "/dev/veldaru-no-such-device (named for COM1)\n"
+            "  does not open: no such serial device (ls -l /dev/serial/by-id/)\n"
+            "" VELDARU_SOURCE_DIR
+            "/README.md (named for COM2)\n"
+            "  does not open: is not a serial device (ls -l /dev/serial/by-id/)\n");
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST_F(RosterCliTest, EachUnitOfARosterIsProgrammedWithItsOwnCodes) {
     EXPECT_EQ(programmed, ImageBytes(EncodeImage(UnitData(fleet, UnitOf(i)), 6.25)));
     EXPECT_EQ(CodesOfImage(programmed), (UnitCodes{kCodes[i], i == 1 ? "12*#" : "911"}));
     images.push_back(ImageOfBytes(programmed));
-    EXPECT_NE(err.str().find(Cable(i) + " (Van " + std::to_string(i + 1) + "): programmed"),
+    EXPECT_NE(err.str().find(Cable(i) + " (Van " + std::to_string(i + 1) + "): sent; image kept in"),
               std::string::npos)
         << err.str();
   }

@@ -101,7 +101,7 @@ TEST_F(TransferCliTest, ProgramThenReadBackComparesEqualAndKeepsBothImages) {
 
 TEST_F(TransferCliTest, AShortOrGarbledReadWritesNothing) {
   for (const std::vector<std::string>& fault :
-       {std::vector<std::string>{"--garbage"}, {"--stop-early", "17000"}}) {
+       {std::vector<std::string>{"--garbage"}, {"--stop-early", "17000"}, {"--hang-up", "5000"}}) {
     SCOPED_TRACE(fault[0]);
     std::vector<std::string> options = {"--monitor", "--tick-us", std::to_string(kReadTickUs)};
     options.insert(options.end(), fault.begin(), fault.end());
@@ -142,6 +142,12 @@ TEST_F(TransferCliTest, AsksBeforeProgrammingUnlessTold) {
   EXPECT_NE(err.str().find("Turn on the ZQ118 radio, then press Enter"), std::string::npos);
   EXPECT_NE(err.str().find("not programmed"), std::string::npos);
   EXPECT_TRUE(Kept().empty());
+  // Ctrl-C at the question: stopped, not a question left unanswered.
+  std::istringstream interrupted;
+  std::ostringstream says;
+  EXPECT_EQ(ProgramCommand(request, interrupted, says, [] { return true; }), kExitInterrupted);
+  EXPECT_NE(says.str().find("FLEET.DAT: stopped\n"), std::string::npos) << says.str();
+  EXPECT_EQ(says.str().find("not programmed"), std::string::npos) << says.str();
   std::istringstream enter("\n");
   EXPECT_EQ(ProgramCommand(request, enter, err, {}), 0) << err.str();
 }
@@ -155,10 +161,10 @@ TEST_F(TransferCliTest, AnImageThatCannotBeKeptStopsNothing) {
   std::istringstream none;
   EXPECT_EQ(ProgramCommand(Request("FLEET.DAT", radio), none, err, {}), 0) << err.str();
   const std::string said = err.str();
-  const std::string notKept = "veldaru: the image was not kept: ";
+  const std::string notKept = "veldaru: " + radio.Device() + ": sent; the image was not kept: ";
   const std::size_t at = said.find(notKept);
   EXPECT_NE(at, std::string::npos) << said;
-  EXPECT_EQ(said.find(notKept, at + notKept.size()), std::string::npos) << said;
+  EXPECT_EQ(said.find("the image was not kept", at + notKept.size()), std::string::npos) << said;
 }
 
 // A read whose data file cannot be written is refused before the port is opened (a

@@ -238,7 +238,7 @@ TEST_F(TransferRecordsTest, ADamagedHistoryIsSaidOnceAndTheTransferEndsAsItWould
   const std::size_t at = err.str().find(line);
   EXPECT_NE(at, std::string::npos) << err.str();
   EXPECT_EQ(err.str().find(line, at + 1), std::string::npos) << err.str();
-  EXPECT_NE(err.str().find(radios[1]->Device() + ": programmed; image kept in"), std::string::npos)
+  EXPECT_NE(err.str().find(radios[1]->Device() + ": sent; image kept in"), std::string::npos)
       << err.str();
 }
 

@@ -44,6 +44,22 @@ TEST(ImageBackups, NamesSortByTimeAndSayWhatTheImageIs) {
             "2026-12-23T04-26-41-sent-ZQ118-VHF.img");
 }
 
+// Sixteen images in one second, then one a second later: newest first, -16 before -9
+// (the names sort as text the other way), and the later second before them all.
+TEST(ImageBackups, SixteenKeptInOneSecondAreListedNewestFirst) {
+  TempDirectory dir;
+  const std::string images = dir.Path("images");
+  std::vector<std::string> kept;
+  for (int i = 0; i < 16; ++i) {
+    const KeptImage k = KeepImage(RadioImage{}, images, 1798000000, kImageSent, kZq118, kUhf);
+    ASSERT_TRUE(k.kept) << k.why;
+    kept.insert(kept.begin(), k.path);
+  }
+  const KeptImage later = KeepImage(RadioImage{}, images, 1798000001, kImageSent, kZq118, kUhf);
+  kept.insert(kept.begin(), later.path);
+  EXPECT_EQ(KeptImages(images), kept);
+}
+
 TEST(ImageBackups, KeptInFoldersMadeForThemNeverOverAnEarlierOne) {
   TempDirectory dir;
   const std::string images = dir.Path("state/veldaru/images");

@@ -23,6 +23,11 @@ void PrintTo(const Difference& d, std::ostream* os) {
 
 namespace {
 
+// What compare adds when both sides are data files.
+constexpr char kNoStepNote[] =
+    "(Data files hold no reference step: a radio's step shows in its memory image; compare the "
+    "image kept from its read, as verify does.)\n";
+
 using testing::SetFrequencies;
 using testing::SetLayout;
 using testing::StartUpData;
@@ -267,7 +272,8 @@ TEST(CompareCommand, TellsEveryDifferenceTheRadioWouldReceive) {
   dir.Put("A.DAT", WriteDataFile(Signalling()));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    dir.Put("B", c.second());
+    const std::string second = c.second();
+    dir.Put("B", second);
     std::ostringstream out, err;
     EXPECT_EQ(CompareCommand(dir.Path("A.DAT"), dir.Path("B"), out, err), c.status) << out.str();
     if (c.status == kCompareTrouble) {
@@ -280,6 +286,8 @@ TEST(CompareCommand, TellsEveryDifferenceTheRadioWouldReceive) {
       expected = "Differences, " + dir.Path("A.DAT") + " -> " + dir.Path("B") + ":\n";
       for (const std::string& line : c.lines) expected += line + "\n";
     }
+    // Two data files: the reference step is in neither.
+    if (second.size() != static_cast<std::size_t>(kImageBytes)) expected += kNoStepNote;
     EXPECT_EQ(out.str(), expected);
     EXPECT_EQ(err.str(), "");
   }
@@ -296,7 +304,7 @@ TEST(CompareCommand, ABandOtherThanOneIsVhf) {
   dir.Put("BAND3.DAT", WriteDataFile(band3));
   std::ostringstream out, err;
   EXPECT_EQ(CompareCommand(dir.Path("VHF.DAT"), dir.Path("BAND3.DAT"), out, err), kCompareEqual);
-  EXPECT_EQ(out.str(), "No differences.\n");
+  EXPECT_EQ(out.str(), std::string("No differences.\n") + kNoStepNote);
   // Compared as they stand: a channel in no band's range makes the data unprogrammable.
   vhf.channel[2].rxFrequency = 600.0;
   band3.channel[2].rxFrequency = 600.0;
