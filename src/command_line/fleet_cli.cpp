@@ -102,10 +102,8 @@ class StatusRows : public FleetProgress {
           << std::flush;
       return;
     }
-    std::string row =
-        names_[i] + "  " +
-        (ended ? Fitted(EndedText(p.result, p, sending_)) : ProgressText(p, barWidth_));
-    row = Fitted(row);
+    std::string row = Fitted(
+        names_[i] + "  " + (ended ? EndedText(p.result, p, sending_) : ProgressText(p, barWidth_)));
     if (row == rows_[i]) return;
     rows_[i] = std::move(row);
     // The first time every row; then only the row that changed, the cursor going back

@@ -71,19 +71,19 @@ std::string RadiosText(std::size_t radios, int model, bool alone) {
          (radios == 1 ? "" : "s");
 }
 
-// What programming that sent the whole image to sent of the ports (given ports in all)
-// may claim: nothing was read back, so the radio's LED says whether it took it, and
-// verify reads it back.
-std::string SentText(std::size_t sent, std::size_t given, const TransferRequest& request) {
-  if (given == 1) {
+// What programming that sent the whole image to sent of the ports may claim: nothing
+// was read back, so the radio's LED says whether it took it, and verify reads it back.
+std::string SentText(std::size_t sent, const std::vector<FleetPort>& ports,
+                     const std::string& dataFile) {
+  if (ports.size() == 1) {
     return "if the radio's LED is blinking, programming was successful (veldaru verify " +
-           request.dataFile + " --port " + request.ports.front() + " reads it back)";
+           dataFile + " --port " + ports.front().name + " reads it back)";
   }
-  return "sent to " + std::to_string(sent) + " of " + std::to_string(given) + " radios" +
+  return "sent to " + std::to_string(sent) + " of " + std::to_string(ports.size()) + " radios" +
          (sent == 0 ? ""
                     : "; if a radio's LED is blinking, its programming was successful (veldaru "
                       "verify " +
-                          request.dataFile + " with the same ports reads them back)");
+                          dataFile + " with the same ports reads them back)");
 }
 
 // The end of programming: a line a port (sent, or why not and where the radio got to,
@@ -100,7 +100,7 @@ int ProgramEnded(const std::vector<FleetPort>& ports, const TransferRequest& req
                                                 : ProgrammingEndText(p) + "; " + p.kept;
     Say(err, p.name, what);
   }
-  if (sent > 0 || ports.size() > 1) Say(err, SentText(sent, ports.size(), request));
+  if (sent > 0 || ports.size() > 1) Say(err, SentText(sent, ports, request.dataFile));
   return FleetStatus(ports, good);
 }
 

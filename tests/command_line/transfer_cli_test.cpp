@@ -152,6 +152,27 @@ TEST_F(TransferCliTest, AsksBeforeProgrammingUnlessTold) {
   EXPECT_EQ(ProgramCommand(request, enter, err, {}), 0) << err.str();
 }
 
+// Without --port the port is COM1 as start-up finds it; the end says how to read the
+// radio back, as nothing was read back while programming.
+TEST_F(TransferCliTest, WithoutAPortComOneIsProgrammedAndVerifyIsNamed) {
+  RadioSim radio({"--tick-us", std::to_string(kProgramTickUs)});
+  Tick(kProgramTickUs);
+  TransferRequest request = Request("FLEET.DAT", radio);
+  request.ports.clear();
+  request.found.com1Device = radio.Device();
+  std::istringstream none;
+  EXPECT_EQ(ProgramCommand(request, none, err, {}), 0) << err.str();
+  EXPECT_NE(err.str().find("veldaru: " + radio.Device() + ": sent; image kept in "),
+            std::string::npos)
+      << err.str();
+  EXPECT_NE(
+      err.str().find("veldaru: if the radio's LED is blinking, programming was successful "
+                     "(veldaru verify " +
+                     dir.Path("FLEET.DAT") + " --port " + radio.Device() + " reads it back)\n"),
+      std::string::npos)
+      << err.str();
+}
+
 // A state directory that cannot take the image is said once; the transfer goes on.
 TEST_F(TransferCliTest, AnImageThatCannotBeKeptStopsNothing) {
   dir.Put("blocked", "a file where the state directory should be");
