@@ -68,6 +68,12 @@ TEST_F(ChannelListCommandsTest, ExportGoesToStandardOutputOrAFileReplacedOnlyWit
   EXPECT_EQ(Get("a.csv"), "keep");
   ASSERT_EQ(Export("A.DAT", "a.csv", true), 0) << Said();
   EXPECT_EQ(Get("a.csv"), *ChannelListText(data));
+  // Never onto its own input, not even with --force.
+  EXPECT_EQ(Export("A.DAT", "A.DAT", true), 1);
+  EXPECT_EQ(Said(),
+            "veldaru: A.DAT: is the command's own input; nothing written (not even with "
+            "--force)\n");
+  EXPECT_EQ(Get("A.DAT"), WriteDataFile(data));
 
   Put("BAD.DAT", "ZQ118\r\n 1 \r\n");
   EXPECT_EQ(Export("BAD.DAT", "b.csv"), 1);
