@@ -41,7 +41,7 @@ std::unique_ptr<HistoryStore> OpenToRead(const HistoryRequest& request, std::ost
     }
     std::unique_ptr<HistoryStore> server = PostgresHistory::Connect(request.url, why);
     if (server) return server;
-    Say(err, UrlShown(request.url), why + "; this bench's own records follow");
+    Say(err, UrlShown(request.url), why + "; the records kept in this bench's own file follow");
   }
   const std::string path = FilePath(request);
   if (path.empty() || !PathExists(path)) {

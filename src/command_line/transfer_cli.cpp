@@ -141,7 +141,10 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
   const bool alone = request.ports.size() <= 1;
   std::vector<FleetPort> ports = OpenFleet(request, err);
   const std::size_t opened = OpenedCount(ports);
-  if (alone && opened == 0) return 1;
+  if (alone && opened == 0) {
+    TransferRecords(kByProgram, request.dataFile).WriteUndone(ports.front(), "", err);
+    return 1;
+  }
   if (opened > 0 && !RadiosTurnedOn(request.yes, RadiosText(opened, data.radioModel, alone),
                                     request.dataFile, answers, err, stop)) {
     return stop && stop() ? kExitInterrupted : 1;
@@ -174,7 +177,10 @@ int ReadCommand(const TransferRequest& request, std::ostream& err, const StopReq
   if (SayIfRefused(err, request.dataFile, Writable(request.dataFile))) return 1;
   std::vector<FleetPort> ports = OpenFleet(request, err);
   FleetPort& port = ports.front();
-  if (!port.Opened()) return 1;
+  if (!port.Opened()) {
+    TransferRecords(kByRead, request.dataFile).WriteUndone(port, "", err);
+    return 1;
+  }
   Say(err, "waiting on " + port.name,
       "turn the radio on with its Monitor button held (Ctrl-C stops)");
   std::vector<FramedPass> passes;

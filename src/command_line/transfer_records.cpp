@@ -26,8 +26,7 @@ void NoteKept(FleetPort& port, const KeptImage& kept) {
 }
 
 std::string ProgressNoted::Where(std::size_t port) const {
-  const TransferProgress& p = last_.at(port);
-  return "pass " + std::to_string(p.pass) + ", frame " + std::to_string(p.bytes / kFrameBytes);
+  return TransferPlaceText(last_.at(port));
 }
 
 std::string LabelOf(const PortsData& each, std::size_t i) {
@@ -64,8 +63,7 @@ TransferRecord TransferRecords::Of(const FleetPort& port, const RadioImage* imag
   r.dataFile = dataFile_;
   r.dataFileSha256 = dataFileSha256_;
   if (image != nullptr) {
-    r.imageSha256 =
-        Sha256Hex(std::string_view(reinterpret_cast<const char*>(image->data()), image->size()));
+    r.imageSha256 = Sha256Hex(*image);
   }
   if (holds != nullptr) DescribeRadio(r, *holds);
   r.label = std::move(label);

@@ -45,6 +45,10 @@ std::string Sha256Hex(std::string_view bytes) {
   return Hex(digest.data(), size);
 }
 
+std::string Sha256Hex(std::span<const std::uint8_t> bytes) {
+  return Sha256Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 std::string UtcTimeText(std::time_t when) {
   std::tm utc{};
   gmtime_r(&when, &utc);

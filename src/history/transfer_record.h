@@ -54,6 +54,7 @@ struct TransferRecord {
 
 // The lower-case hexadecimal SHA-256 of bytes.
 std::string Sha256Hex(std::string_view bytes);
+std::string Sha256Hex(std::span<const std::uint8_t> bytes);
 
 // "2027-01-02T10:39:24Z".
 std::string UtcTimeText(std::time_t when);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/tick_clock.h"
+#include "radio_image/frames.h"
 
 namespace veldaru {
 
@@ -49,6 +50,11 @@ std::string TimeLeftText(std::int64_t ns) {
   const std::int64_t seconds = (ns + kNsPerSecond - 1) / kNsPerSecond;
   const std::int64_t s = seconds % 60;
   return std::to_string(seconds / 60) + ":" + (s < 10 ? "0" : "") + std::to_string(s) + " left";
+}
+
+std::string TransferPlaceText(const TransferProgress& progress) {
+  return "pass " + std::to_string(progress.pass) + ", frame " +
+         std::to_string(progress.bytes / kFrameBytes);
 }
 
 std::string TransferEndText(int result) {

@@ -26,6 +26,10 @@ std::string ProgressText(const TransferProgress& progress, int width);
 // "stopped", "the device hung up or was unplugged", ...
 std::string TransferEndText(int result);
 
+// Where a transfer had got to: "pass 3, frame 12", the frames of the pass under way
+// that were whole.
+std::string TransferPlaceText(const TransferProgress& progress);
+
 // A time left as minutes and seconds, rounded up: "3:12 left".
 std::string TimeLeftText(std::int64_t ns);
 

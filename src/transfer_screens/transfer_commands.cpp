@@ -39,8 +39,8 @@ class ProgressLine {
   ProgressLine(int row, const char* const lines[3])
       : row_(row), width_(WaitWindowWidth(lines[0], lines[1], lines[2])) {}
   void operator()(const TransferProgress& p) {
-    if (working.waitWindow == 0) return;
     last_ = p;
+    if (working.waitWindow == 0) return;
     const std::string text = ProgressText(p, width_ - 2);
     if (text == shown_) return;
     shown_ = text;
@@ -49,10 +49,7 @@ class ProgressLine {
   }
 
   // "pass 3, frame 12": where the transfer had got to.
-  std::string Where() const {
-    return "pass " + std::to_string(last_.pass) + ", frame " +
-           std::to_string(last_.bytes / kFrameBytes);
-  }
+  std::string Where() const { return TransferPlaceText(last_); }
 
  private:
   int row_;
@@ -149,8 +146,7 @@ TransferRecord ScreenRecord(const char* command, const OpenedPort& port, const R
     }
   }
   if (image != nullptr) {
-    r.imageSha256 =
-        Sha256Hex(std::string_view(reinterpret_cast<const char*>(image->data()), image->size()));
+    r.imageSha256 = Sha256Hex(*image);
   }
   if (holds != nullptr) DescribeRadio(r, *holds);
   r.keptImage = keptPath;

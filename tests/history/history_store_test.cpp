@@ -1,8 +1,11 @@
 // The record of transfers in its local SQLite file: the filters of `veldaru history`, a
 // name that holds SQL's own characters, the schema version, a file damaged, read-only or
 // written by many processes at once, and the three forms of the records.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -225,6 +228,28 @@ TEST(HistoryRecorder, AServerThatDoesNotAnswerIsSaidOnceWithoutItsPassword) {
   std::vector<TransferRecord> unsent;
   ASSERT_TRUE(SqliteHistory::Open(path, why)->Unsent(unsent, why));
   EXPECT_EQ(unsent.size(), 2u);
+}
+
+// A server that takes the connection and never answers: the recorder gives up after its
+// few seconds, says so once, and keeps the record in the file.
+TEST(HistoryRecorder, AServerThatNeverAnswersIsGivenUpOn) {
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(listener, 4), 0);
+  socklen_t size = sizeof address;
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+  TempDirectory dir;
+  const Recorded r = RecordTwice(
+      "postgresql://tech@127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/history",
+      dir.Path("history.sqlite3"));
+  close(listener);
+  ASSERT_EQ(r.said.size(), 1u);
+  EXPECT_NE(r.said[0].find("did not take the record"), std::string::npos) << r.said[0];
+  EXPECT_EQ(r.count, 2);
 }
 
 TEST(HistoryRecorder, PasswordsAreHiddenInEveryFormOfTheUrl) {
