@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -305,6 +306,14 @@ TEST(ExclusivePort, APortHeldByAnotherProgramIsLeftAsItWasFound) {
   cfmakeraw(&raw);
   tcsetattr(held, TCSANOW, &raw);
   ASSERT_EQ(write(master, "xyz", 3), 3);
+  // The bytes reach the device side in their own time.
+  int pending = 0;
+  for (int i = 0; i < 200 && pending < 3; ++i) {
+    pollfd p{held, POLLIN, 0};
+    poll(&p, 1, 10);
+    ASSERT_EQ(ioctl(held, FIONREAD, &pending), 0);
+  }
+  ASSERT_EQ(pending, 3);
   ASSERT_EQ(ioctl(held, TIOCEXCL), 0);
   TempDirectory dir;
   ProgrammingData data = StartUpData();
@@ -321,7 +330,6 @@ TEST(ExclusivePort, APortHeldByAnotherProgramIsLeftAsItWasFound) {
   int exclusive = 0;
   ASSERT_EQ(ioctl(held, TIOCGEXCL, &exclusive), 0);
   EXPECT_NE(exclusive, 0);
-  int pending = 0;
   ASSERT_EQ(ioctl(held, FIONREAD, &pending), 0);
   EXPECT_EQ(pending, 3);
   std::ostringstream listed;
