@@ -8,7 +8,6 @@
 #include "command_line/transfer_cli.h"
 #include "files/command_files.h"
 #include "platform/tick_clock.h"
-#include "radio_image/frames.h"
 #include "radio_link/fleet_sender.h"
 #include "radio_link/link_texts.h"
 #include "ui/printable.h"
@@ -53,18 +52,10 @@ class StatusLine : public FleetProgress {
   int pass_ = 0;
 };
 
-// Where a port's transfer got to: "pass 2 of 7, frame 37 of 484" (the frame under way
-// or the last one sent).
-std::string ReachedText(const TransferProgress& p) {
-  const int frame = std::max(1, (p.bytes + kFrameBytes - 1) / kFrameBytes);
-  return "pass " + std::to_string(p.pass) + " of " + std::to_string(p.passes) + ", frame " +
-         std::to_string(frame) + " of " + std::to_string(kPassFrames);
-}
-
 // How a port's transfer that ended early ended, as its row and its line say it.
 std::string EndedText(int result, const TransferProgress& reached, bool sending) {
   if (!sending) return Failure(result);
-  return Failure(result) + "; " + ReachedText(reached) +
+  return Failure(result) + "; " + TransferPlaceText(reached) +
          " reached: the radio may now hold part of an image";
 }
 

@@ -68,8 +68,9 @@ std::size_t OpenedCount(const std::vector<FleetPort>& ports);
 std::string Failure(int result);
 
 // How a port's programming ended early: why, where the radio got to, and that it may
-// hold part of an image ("failed: the device hung up or was unplugged; pass 2 of 7,
-// frame 37 of 484 reached: the radio may now hold part of an image").
+// hold part of an image ("failed: the device hung up or was unplugged; pass 2, frame 36
+// reached: the radio may now hold part of an image", the frames of the pass that went
+// whole).
 std::string ProgrammingEndText(const FleetPort& port);
 
 // 130 when a port was stopped, else 0 when every port is good, else 1.

@@ -190,7 +190,7 @@ TEST_F(FleetTest, ARadioThatHangsUpAndAPortThatDoesNotOpenFailAlone) {
   // go on; its image is kept as part of one.
   const std::size_t failedAt =
       said.find("veldaru: " + radios[1]->Device() +
-                ": failed: the device hung up or was unplugged; pass 2 of 7, frame ");
+                ": failed: the device hung up or was unplugged; pass 2, frame ");
   EXPECT_LT(failedAt, said.find("veldaru: " + radios[0]->Device() + "  pass 3 of 7")) << said;
   EXPECT_NE(
       said.find(" reached: the radio may now hold part of an image; image kept in ", failedAt),
