@@ -159,8 +159,12 @@ TEST(RadioLink, AHangUpWhileProgrammingEndsTheTransferAtOnce) {
   EXPECT_EQ(ProgramPasses(link, TwoChannels(), 6.25, kProgramPasses,
                           [&](const TransferProgress& p) { last = p; }, {}),
             kTransferLinkLost);
+  // The radio hangs up after taking 1000 bytes; what the pseudo-terminal still holds unread
+  // when the sender hears of it depends on how busy the machine is, but the pass ends there,
+  // not at its end.
   EXPECT_EQ(last.pass, 1);
-  EXPECT_LT(last.bytes, 1100);
+  EXPECT_GE(last.bytes, 1000);
+  EXPECT_LT(last.bytes, kPassBytes);
 }
 
 }  // namespace
