@@ -1,8 +1,11 @@
 #include "command_line/command_support.h"
 
+#include <cstdio>
+
 #include "files/command_files.h"
 #include "programming/alert.h"
 #include "radio_image/data_check.h"
+#include "radio_image/image_blocks.h"
 
 namespace veldaru {
 
@@ -54,6 +57,17 @@ Outcome<CheckedData> LoadCheckedData(const std::string& path) {
   Outcome<ProgrammingData> data = LoadedData(path);
   if (!data) return Outcome<CheckedData>::Refused(data.Why());
   return CheckedDataOf(std::move(*data));
+}
+
+Outcome<> HeldByARadio(const RadioImage& image) {
+  const std::optional<ImageFault> fault = FirstImpossibleByte(image);
+  if (!fault) return Went();
+  char value[8];
+  std::snprintf(value, sizeof value, "%02Xh",
+                image[static_cast<std::size_t>(AddressOfBlock(fault->block) + fault->byte - 1)]);
+  return Outcome<>::Refused("is no memory image a radio holds: block " +
+                            std::to_string(fault->block) + ", byte " + std::to_string(fault->byte) +
+                            " is " + value + " where every radio holds " + fault->what);
 }
 
 }  // namespace veldaru

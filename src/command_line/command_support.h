@@ -7,6 +7,7 @@
 
 #include "programming/outcome.h"
 #include "programming/programming_data.h"
+#include "radio_image/radio_image.h"
 
 namespace veldaru {
 
@@ -22,5 +23,10 @@ Outcome<CheckedData> CheckedDataOf(ProgrammingData data);
 
 // The data file at path loaded and checked, or why it cannot be sent.
 Outcome<CheckedData> LoadCheckedData(const std::string& path);
+
+// A memory image read from a file as one a radio could hold, or refused with the first
+// byte none holds: "is no memory image a radio holds: block 5, byte 3 is 01h where
+// every radio holds 00h".
+Outcome<> HeldByARadio(const RadioImage& image);
 
 }  // namespace veldaru

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "command_line/command_support.h"
 #include "files/command_files.h"
 #include "files/data_file.h"
 #include "files/data_file_io.h"
@@ -36,6 +37,7 @@ std::optional<LoadedSide> LoadSide(const std::string& path, std::ostream& err) {
       !StartsWithModelMarker(contents.bytes)) {
     RadioImage image;
     std::memcpy(image.data(), contents.bytes.data(), image.size());
+    if (SayIfRefused(err, path, HeldByARadio(image))) return std::nullopt;
     return LoadedSide{SideOfImage(image), false};
   }
   const DataFileRead read = DataFileReadOf(contents);

@@ -47,9 +47,14 @@ int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile
             : "cannot be read: " + FileProblem(contents.result));
     return 1;
   }
-  if (SayIfRefused(err, dataFile, MayWrite(dataFile, {imageFile}, force))) return 1;
   RadioImage image;
   std::memcpy(image.data(), contents.bytes.data(), image.size());
+  // A damaged radio's image is decoded all the same when forced.
+  if (const Outcome<> held = HeldByARadio(image); !held && !force) {
+    Say(err, imageFile, held.Why() + " (--force decodes it all the same)");
+    return 1;
+  }
+  if (SayIfRefused(err, dataFile, MayWrite(dataFile, {imageFile}, force))) return 1;
   const auto pass = FramePass(image);
   const DecodedImage decoded = DecodePass(pass);
   return PutOutput(dataFile, WriteDataFile(decoded.data), out, err);

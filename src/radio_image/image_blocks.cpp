@@ -554,4 +554,72 @@ void DecodeTransmit(const ImageBlock& d, double referenceStep, int freqBand,
   DecodeFlags(kSignalFlagBits, d[kSignalFlags], channel);
 }
 
+namespace {
+
+// The blocks no radio puts anything in, first and last of each run.
+constexpr struct { int first, last; } kEmptyBlocks[] = {{3, 10}, {21, 40}, {45, 50}, {53, 84}};
+
+bool IsModelCode(std::uint8_t code) {
+  for (const RadioModelRow& row : RadioModels()) {
+    if (code == row.vhfCode || code == row.uhfCode) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<ImageFault> FirstImpossibleByte(const RadioImage& image) {
+  const auto at = [&image](int block, int index) {
+    return image[static_cast<std::size_t>(AddressOfBlock(block) + index)];
+  };
+  const auto fault = [](int block, int index, const char* what) {
+    return std::optional<ImageFault>(ImageFault{block, index + 1, what});
+  };
+  const auto emptyFrom = [&](int first, int last) -> std::optional<ImageFault> {
+    for (int block = first; block <= last; ++block) {
+      for (int index = 0; index < kImageBlockBytes; ++index) {
+        if (at(block, index) != 0) return fault(block, index, "00h");
+      }
+    }
+    return std::nullopt;
+  };
+  if (at(kHeaderBlock, kHeaderFixed) != 0x06) return fault(kHeaderBlock, kHeaderFixed, "06h");
+  if (!IsModelCode(at(kHeaderBlock, kModelCode))) {
+    return fault(kHeaderBlock, kModelCode, "a model and band code");
+  }
+  if (at(kHeaderBlock, kHeaderEnd) != 0xAA) return fault(kHeaderBlock, kHeaderEnd, "AAh");
+  for (const auto& run : kEmptyBlocks) {
+    if (run.first > kLayoutBlock) break;
+    if (auto empty = emptyFrom(run.first, run.last)) return empty;
+  }
+  const int groups = at(kLayoutBlock, kGroupCount);
+  if (groups < 1 || groups > kGroupMax) {
+    return fault(kLayoutBlock, kGroupCount, "a group count of 1 to 9");
+  }
+  if (at(kLayoutBlock, kLayoutFixed) != 0x01) return fault(kLayoutBlock, kLayoutFixed, "01h");
+  int total = 0;
+  for (int g = 1; g <= groups; ++g) {
+    const int block = kFirstGroupBlock + g - 1;
+    const int now = at(block, kGroupTotal);
+    if (now <= total || now > kChannelRecords) {
+      return fault(block, kGroupTotal, "a running total of channels above the last, up to 200");
+    }
+    total = now;
+  }
+  for (const auto& run : kEmptyBlocks) {
+    if (run.first < kLayoutBlock || run.first > kCodeLengthBlock) continue;
+    if (auto empty = emptyFrom(run.first, run.last)) return empty;
+  }
+  for (const int index : {kAniLengthAt, kEmergencyLengthAt}) {
+    if (at(kCodeLengthBlock, index) > 32) {
+      return fault(kCodeLengthBlock, index, "a code length of 0 to 32");
+    }
+  }
+  for (const auto& run : kEmptyBlocks) {
+    if (run.first < kCodeLengthBlock) continue;
+    if (auto empty = emptyFrom(run.first, run.last)) return empty;
+  }
+  return std::nullopt;
+}
+
 }  // namespace veldaru

@@ -5,6 +5,7 @@
 // (image_decoder) put the blocks together in their order.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "programming/programming_data.h"
@@ -51,5 +52,19 @@ bool DecodeReceive(const ImageBlock& d, double referenceStep, int freqBand, Chan
 ImageBlock EncodeTransmit(const ChannelRecord& channel, double referenceStep, int freqBand);
 void DecodeTransmit(const ImageBlock& d, double referenceStep, int freqBand,
                     ChannelRecord& channel);
+
+// A byte of an image that no radio holds: its block (1..484) and byte (d1..d16 as 1..16),
+// and what every radio holds there.
+struct ImageFault {
+  int block = 0;
+  int byte = 0;
+  std::string what;  // "a model and band code", "00h", "a length of 0 to 32"
+};
+
+// The first byte, in block order, that no image these radios hold could have: the model
+// and band code and the fixed bytes of the header, the blocks that are always 00h, the
+// group count, each group's running total of channels (rising, up to 200) and the code
+// lengths (up to 32); nothing for an image a radio could hold.
+std::optional<ImageFault> FirstImpossibleByte(const RadioImage& image);
 
 }  // namespace veldaru

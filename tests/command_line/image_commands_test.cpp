@@ -61,7 +61,9 @@ TEST_F(ImageCommandsTest, RefusesWhatItCannotDoAndSaysWhy) {
   WriteFile("SHORT.DAT", "ZQ118\r\n 1 \r\n");
   WriteFile("short.img", std::string(100, '\0'));
   WriteFile("EXISTS.DAT", "keep");
-  WriteFile("good.img", std::string(kImageBytes, '\0'));
+  const RadioImage good = EncodeImage(Vhf(), 2.5);
+  WriteFile("good.img", std::string(good.begin(), good.end()));
+  WriteFile("zeros.img", std::string(kImageBytes, '\0'));
   const struct {
     bool encode;
     const char* input;
@@ -75,6 +77,9 @@ TEST_F(ImageCommandsTest, RefusesWhatItCannotDoAndSaysWhy) {
       {true, "NONE.DAT", "n.img", "cannot be read"},
       {false, "short.img", "X.DAT", "is not a memory image of 7744 bytes"},
       {false, "good.img", "EXISTS.DAT", "exists already"},
+      {false, "zeros.img", "Z.DAT",
+       "is no memory image a radio holds: block 1, byte 10 is 00h where every radio holds 06h "
+       "(--force decodes it all the same)"},
   };
   for (const auto& c : cases) {
     std::ostringstream err;
@@ -90,6 +95,10 @@ TEST_F(ImageCommandsTest, RefusesWhatItCannotDoAndSaysWhy) {
   EXPECT_EQ(ReadFile("EXISTS.DAT"), "keep");
   EXPECT_EQ(DecodeImageCommand(Path("good.img"), Path("EXISTS.DAT"), true, out_, err_), 0);
   EXPECT_EQ(ParseDataFile(ReadFile("EXISTS.DAT")).status, kDataFileLoaded);
+  EXPECT_FALSE(std::filesystem::exists(Path("Z.DAT")));
+  // A damaged radio's image, decoded all the same.
+  EXPECT_EQ(DecodeImageCommand(Path("zeros.img"), Path("Z.DAT"), true, out_, err_), 0);
+  EXPECT_EQ(ParseDataFile(ReadFile("Z.DAT")).status, kDataFileLoaded);
 }
 
 // "-" for the output puts the image, or the data file, onto standard output.

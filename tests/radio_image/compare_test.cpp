@@ -247,11 +247,20 @@ TEST(CompareCommand, TellsEveryDifferenceTheRadioWouldReceive) {
       {"an image byte that no field holds",
        [] {
          std::string image = ImageFile(Signalling());
-         image[AddressOfBlock(3)] = 0x05;
+         image[AddressOfBlock(ReceiveBlockOf(1)) + 5] = 0x05;
          return image;
        },
        kCompareDifferent,
-       {"Memory image block 3, byte 1: 00 -> 05", "1 difference."}},
+       {"Memory image block 85, byte 6: FE -> 05", "1 difference."}},
+      {"an image byte that no radio holds",
+       [] {
+         std::string image = ImageFile(Signalling());
+         image[AddressOfBlock(3)] = 0x05;
+         return image;
+       },
+       kCompareTrouble,
+       {},
+       "is no memory image a radio holds: block 3, byte 1 is 05h where every radio holds 00h"},
       {"a file of the wrong size",
        [] { return std::string(kImageBytes - 1, '\0'); },
        kCompareTrouble,
