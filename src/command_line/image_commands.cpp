@@ -55,8 +55,7 @@ int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile
     return 1;
   }
   if (SayIfRefused(err, dataFile, MayWrite(dataFile, {imageFile}, force))) return 1;
-  const auto pass = FramePass(image);
-  const DecodedImage decoded = DecodePass(pass);
+  const DecodedImage decoded = DecodeMemoryImage(image);
   return PutOutput(dataFile, WriteDataFile(decoded.data), out, err);
 }
 

@@ -149,7 +149,7 @@ std::string HexByte(std::uint8_t byte) {
 }  // namespace
 
 ComparedSide SideOfImage(const RadioImage& image) {
-  const DecodedImage decoded = DecodePass(FramePass(image));
+  const DecodedImage decoded = DecodeMemoryImage(image);
   return {decoded.data, image, EncodeImage(decoded.data, decoded.referenceStep),
           decoded.referenceStep};
 }

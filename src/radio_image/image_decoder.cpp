@@ -12,7 +12,7 @@ namespace veldaru {
 
 namespace {
 
-ProgrammingData DecodeImage(const RadioImage& image, double& referenceStep) {
+ProgrammingData DecodeBlocks(const RadioImage& image, double& referenceStep) {
   ProgrammingData data;  // every field at its default
   referenceStep = DecodeHeader(BlockOfImage(image, kHeaderBlock), data);
   DecodeReverseBurst(BlockOfImage(image, kReverseBurstBlock), data.common);
@@ -45,8 +45,15 @@ double NormaliseFrequency(double mhz) {
 
 DecodedImage DecodePass(std::span<const std::uint8_t> pass) {
   DecodedImage result;
-  result.data = DecodeImage(ImageOfPass(pass), result.referenceStep);
+  result.data = DecodeBlocks(ImageOfPass(pass), result.referenceStep);
   result.wellFormed = PassIsWellFormed(pass);
+  return result;
+}
+
+DecodedImage DecodeMemoryImage(const RadioImage& image) {
+  DecodedImage result;
+  result.data = DecodeBlocks(image, result.referenceStep);
+  result.wellFormed = true;
   return result;
 }
 

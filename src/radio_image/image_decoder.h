@@ -6,6 +6,7 @@
 #include <span>
 
 #include "programming/programming_data.h"
+#include "radio_image/radio_image.h"
 
 namespace veldaru {
 
@@ -27,6 +28,9 @@ struct DecodedImage {
 // 1 to 9 groups, at most 200 channels in use, priority marks and the emergency channel
 // only on channels in use.
 DecodedImage DecodePass(std::span<const std::uint8_t> pass);
+
+// The same of a memory image as a file holds it, without its frames (well-formed).
+DecodedImage DecodeMemoryImage(const RadioImage& image);
 
 // The battery save time (ms) of a count of 8.192 ms units, to the nearest 50 ms (a
 // remainder of 25 ms goes down).

@@ -1,13 +1,19 @@
 // The data file reader on any bytes: it never fails unsafely, a file it loads holds a
 // layout within the 200 records, and a loaded file writes back to a file that loads to
 // the same data (reals as their 14-digit text gives them) and writes the same bytes.
+// What it loads also goes through every other writer of a data set, as a technician's
+// file would: the report, the channel list (written, or refused with a reason) and the
+// comparison with the file it writes back, which finds no difference.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "channel_lists/channel_list.h"
 #include "files/data_file.h"
+#include "printing/report.h"
 #include "programming/decimal_text.h"
+#include "radio_image/image_compare.h"
 
 namespace {
 
@@ -57,5 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   }
   Require(second.data == expected);
   Require(WriteDataFile(second.data) == written);
+
+  Require(!ReportText(data).empty());
+  const Outcome<std::string> list = ChannelListText(data);
+  Require(list || !list.Why().empty());
+  Require(CompareSides(SideOfData(data), SideOfData(second.data)).empty());
   return 0;
 }
