@@ -11,6 +11,7 @@
 
 #include "channel_lists/channel_row.h"
 #include "channel_lists/csv_table.h"
+#include "channel_lists/list_text.h"
 #include "platform/files.h"
 #include "programming/channel_rules.h"
 #include "programming/channel_table.h"
@@ -82,6 +83,7 @@ class Importer {
     Say(0, std::move(line));
   }
   void Refuse(Entry& entry, const std::string& problem) {
+    if (!entry.refused) ++result_.refusedRows;
     entry.refused = true;
     result_.refused = true;
     Say(entry.row, RowText(entry) + problem);
@@ -148,7 +150,7 @@ class Importer {
                           location.find_first_not_of("0123456789") == std::string::npos;
       entry.location = number ? std::stol(location) : LONG_MAX;
       if (!number) {
-        Refuse(entry, kLocationColumn, "\"" + location + "\" is no memory number");
+        Refuse(entry, kLocationColumn, list_text::Quoted(location) + " is no memory number");
       } else if (entry.location == 0 || (entry.location > kChannelRecords && !options_.renumber)) {
         Refuse(entry, kLocationColumn,
                location + " is no memory of the radio (1 to " + std::to_string(kChannelRecords) +

@@ -23,6 +23,7 @@ Outcome<std::string> ChannelListText(const ProgrammingData& data);
 
 struct ListImport {
   bool refused = false;
+  int refusedRows = 0;             // the rows refused, each said in lines
   ProgrammingData data;            // the data set made, when not refused
   std::vector<std::string> lines;  // refusals and notes: the whole list's, then by row
 };

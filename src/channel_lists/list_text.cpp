@@ -1,11 +1,13 @@
 #include "channel_lists/list_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/files.h"
 #include "programming/value_tables.h"
+#include "ui/printable.h"
 
 namespace veldaru::list_text {
 
@@ -93,8 +95,21 @@ int DcsEntryOf(std::string_view text) {
   return 0;
 }
 
+std::string Echoed(std::string_view text) {
+  // As much of a field as a line of a message shows well.
+  constexpr std::size_t kEchoedMost = 40;
+  if (text.size() <= kEchoedMost) return std::string(text);
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const std::size_t next = end + std::max<std::size_t>(1, ui::Utf8SequenceAt(text, end));
+    if (next > kEchoedMost) break;
+    end = next;
+  }
+  return std::string(text.substr(0, end)) + "...";
+}
+
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  return "\"" + Echoed(text) + "\"";
 }
 
 bool IsWord(std::string_view word, std::string_view name) {

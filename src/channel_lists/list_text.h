@@ -41,7 +41,10 @@ int CtcssEntryOf(std::string_view text);
 // The DCS table entry of a code written in its octal digits ("023", "23"); 0 for none.
 int DcsEntryOf(std::string_view text);
 
-// In double quotes.
+// A field as a message echoes it: cut after 40 bytes (on a character's boundary) with
+// "..." where it is longer.
+std::string Echoed(std::string_view text);
+// The same in double quotes.
 std::string Quoted(std::string_view text);
 // The same word in any letter case.
 bool IsWord(std::string_view word, std::string_view name);

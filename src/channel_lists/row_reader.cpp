@@ -275,7 +275,7 @@ std::string ReadName(const ListRow& row, WorkingChannel& w, std::vector<std::str
     end += std::max<std::size_t>(1, ui::Utf8SequenceAt(name, end));
   if (end < name.size()) {
     const std::string kept = TrailingBlanksRemoved(name.substr(0, end));
-    notes.push_back("name " + std::string(Trimmed(row[kNameColumn])) + " kept as " + kept);
+    notes.push_back("name " + Echoed(Trimmed(row[kNameColumn])) + " kept as " + kept);
     name = kept;
   }
   if (const int bad = AlphabetHasBadChar(name); bad != 0) {

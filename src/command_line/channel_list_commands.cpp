@@ -113,7 +113,7 @@ int ImportCommand(const ImportRequest& request, std::istream& in, std::ostream& 
         list.result.kind == kFileTooLarge
             ? "is larger than " + std::to_string(kChannelListBytesMax) +
                   " bytes (1 MiB), too large for a channel list"
-            : "cannot be read: " + FileProblem(list.result));
+            : NotReadReason(list.result));
     return 1;
   }
   const ListImport imported = ImportChannelList(list.bytes, base,
@@ -121,6 +121,10 @@ int ImportCommand(const ImportRequest& request, std::istream& in, std::ostream& 
                                                  .channelsPerGroup = channelsPerGroup,
                                                  .renumber = request.renumber});
   for (const std::string& line : imported.lines) Say(err, request.csvFile, line);
+  if (imported.refusedRows > 1) {
+    Say(err, request.csvFile,
+        std::to_string(imported.refusedRows) + " rows refused; nothing written");
+  }
   if (imported.refused) return 1;
 
   const FileResult written = ReplaceFile(request.dataFile, WriteDataFile(imported.data));

@@ -347,13 +347,26 @@ std::string HelpText() {
   return UsageText(kCommands, kOptions, kHelpTrailer);
 }
 
+// The status of a command whose standard output did not all reach it (a full disk,
+// /dev/full, a closed pipe), said in one line: 1, or compare's trouble. The screens'
+// program draws on the terminal, not through it.
+int StatusWithOutput(const CommandLine& line, int status) {
+  if (line.command->name.empty()) return status;
+  std::cout.flush();
+  const bool written = std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+  if (written) return status;
+  SayOutputNotWritten(std::cerr);
+  if (line.command->run == RunCompare) return kCompareTrouble;
+  return status == 0 ? 1 : status;
+}
+
 int RunCommandLine(const CommandLine& line) {
   if (line.command == nullptr) return BadCommandLine(std::cerr, line.error);
   if (line.helpAsked) {
     std::fputs(CommandUsageText(*line.command, kOptions).c_str(), stdout);
-    return 0;
+    return StatusWithOutput(line, 0);
   }
-  return line.command->run(line);
+  return StatusWithOutput(line, line.command->run(line));
 }
 
 }  // namespace veldaru

@@ -44,7 +44,7 @@ int DecodeImageCommand(const std::string& imageFile, const std::string& dataFile
     Say(err, imageFile,
         contents.result.ok() || contents.result.kind == kFileTooLarge
             ? "is not a memory image of " + std::to_string(kImageBytes) + " bytes"
-            : "cannot be read: " + FileProblem(contents.result));
+            : NotReadReason(contents.result));
     return 1;
   }
   RadioImage image;

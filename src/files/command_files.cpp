@@ -54,6 +54,11 @@ std::string WriteProblem(const std::string& path, const FileResult& result) {
   return "no such directory " + directory;
 }
 
+std::string NotReadReason(const FileResult& result) {
+  if (result.kind == kFileNotRegular) return "is not a regular file";
+  return "cannot be read: " + FileProblem(result);
+}
+
 std::string NotWrittenReason(const FileResult& result, const std::string& path) {
   if (result.kind == kFileNotRegular) return "is not a regular file; nothing written";
   return "was not written: " + WriteProblem(path, result);
@@ -78,13 +83,25 @@ Outcome<> MayWrite(const std::string& path, std::initializer_list<std::string> i
   return MayReplace(path, force);
 }
 
+namespace {
+
+bool outputNotWrittenSaid = false;
+
+}  // namespace
+
+void SayOutputNotWritten(std::ostream& err) {
+  if (outputNotWrittenSaid) return;
+  outputNotWrittenSaid = true;
+  Say(err, "the output was not written to standard output");
+}
+
 int PutOutput(const std::string& path, std::string_view bytes, std::ostream& out,
               std::ostream& err) {
   if (path == kStandardOutputName) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.flush();
     if (out) return 0;
-    Say(err, "the output was not written to standard output");
+    SayOutputNotWritten(err);
     return 1;
   }
   const FileResult written = ReplaceFile(path, bytes);
@@ -134,7 +151,7 @@ Outcome<ProgrammingData> LoadedData(const std::string& path) {
 Outcome<ProgrammingData> DataOfRead(const DataFileRead& read) {
   using Data = Outcome<ProgrammingData>;
   if (!read.file.ok() && read.file.kind != kFileTooLarge) {
-    return Data::Refused("cannot be read: " + FileProblem(read.file));
+    return Data::Refused(NotReadReason(read.file));
   }
   if (!read.file.ok() || read.parsed.status == kDataFileDamaged) {
     return Data::Refused("Data file is damaged" +

@@ -41,6 +41,10 @@ std::string FileProblem(const FileResult& result);
 // there, its directory named ("no such directory /missing", "/x/y is not a directory").
 std::string WriteProblem(const std::string& path, const FileResult& result);
 
+// Why a file was not read, after its name: "is not a regular file" (a device, a fifo),
+// "cannot be read: no such file".
+std::string NotReadReason(const FileResult& result);
+
 // Why a file was not written, after its name: "is not a regular file; nothing written",
 // "was not written: the disk is full" (with path, its directory named as WriteProblem
 // names it).
@@ -63,6 +67,10 @@ Outcome<> MayReplace(const std::string& path, bool force);
 // file; nothing written" for a device or fifo there, force or not. Standard output as
 // path, or standard input as an input ("-"), is no file of its own.
 Outcome<> MayWrite(const std::string& path, std::initializer_list<std::string> inputs, bool force);
+
+// "veldaru: the output was not written to standard output", once a process however
+// often it is asked.
+void SayOutputNotWritten(std::ostream& err);
 
 // A command's output into the file at path, or onto out for "-". 0, or 1 after saying
 // why not.

@@ -235,7 +235,7 @@ FileContents ReadWholeFile(const std::string& path, std::size_t maxBytes) {
   } else if (S_ISDIR(st.st_mode)) {
     contents.result = FileErrorOf(EISDIR);
   } else if (!S_ISREG(st.st_mode)) {
-    contents.result = FileErrorOf(EINVAL);
+    contents.result = {kFileNotRegular, 0};
   } else {
     char buffer[65536];
     for (;;) {

@@ -146,6 +146,13 @@ TEST_F(ChannelListCommandsTest, ARefusedListWritesNothing) {
       {"Frequency,Tone,DtcsCode\n451.000,DTCS,018\n",
        "veldaru: x.csv: row 2: DtcsCode: \"018\" is no DCS code of the radio\n"},
       {tooMany, "veldaru: x.csv: holds 201 channel rows; a data file holds at most 200 channels\n"},
+      // Many rows refused end with their count; a long field is echoed cut.
+      {"Frequency,Mode\n700.000,FM\n451.000," + std::string(300, 'x') + "\n",
+       "veldaru: x.csv: row 2: Frequency: RX frequency is out of range [402-512] MHz\n"
+       "veldaru: x.csv: row 3: Mode: \"" +
+           std::string(40, 'x') +
+           "...\" is neither FM nor NFM\n"
+           "veldaru: x.csv: 2 rows refused; nothing written\n"},
   };
   for (const auto& [list, said] : lists) {
     Put("x.csv", list);

@@ -3,6 +3,7 @@
 // its own name, another name of it (a hard link) or a link to it; a missing directory is
 // named as such.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <sstream>
@@ -83,6 +84,27 @@ TEST_F(OutputFilesTest, AMissingDirectoryIsSaidToBeMissing) {
                            (directory == "missing" ? "no such directory missing\n"
                                                    : "blocked is not a directory\n"));
     }
+  }
+}
+
+// A device or a fifo named as an input file is no file to read (import alone reads a
+// pipe, its list given as <(...) or on standard input).
+TEST_F(OutputFilesTest, AnInputThatIsNoRegularFileIsSaidToBeNone) {
+  ASSERT_EQ(mkfifo("fifo", 0600), 0);
+  const struct {
+    std::vector<std::string> args;
+    const char* input;
+    int status;
+  } cases[] = {
+      {{"check", "/dev/null"}, "/dev/null", 1},  {{"report", "fifo"}, "fifo", 1},
+      {{"compare", "A.DAT", "fifo"}, "fifo", 2}, {{"decode", "/dev/zero", "X.DAT"}, "/dev/zero", 1},
+      {{"export", "fifo", "x.csv"}, "fifo", 1},  {{"image", "/dev/null", "x.img"}, "/dev/null", 1},
+
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    EXPECT_EQ(Run(c.args), c.status);
+    EXPECT_EQ(said_, std::string("veldaru: ") + c.input + ": is not a regular file\n");
   }
 }
 

@@ -103,6 +103,31 @@ TEST(CommandFilesE2e, AWriteBeyondTheFileSizeLimitLeavesNothing) {
   }
 }
 
+// Output that could not be written is said on one line, whatever the command: exit 1, or
+// compare's 2 (trouble), never the status of an output that went.
+TEST(CommandFilesE2e, OutputThatCouldNotBeWrittenIsSaid) {
+  TempDirectory dir;
+  ProgrammingData data = veldaru::testing::StartUpData();
+  veldaru::testing::SetFrequencies(data, 1, 450.0125, 455.0125);
+  dir.Put("A.DAT", WriteDataFile(data));
+  const struct {
+    const char* args;
+    int status;
+  } cases[] = {
+      {"check A.DAT", 1},   {"compare A.DAT A.DAT", 2}, {"report A.DAT", 1}, {"export A.DAT", 1},
+      {"image A.DAT -", 1}, {"decode a.img -", 1},      {"backups", 1},      {"--help", 1},
+      {"--version", 1},     {"check --help", 1},
+  };
+  ASSERT_EQ(Veldaru(dir, "image A.DAT a.img").status, 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const Ran full = Veldaru(dir, std::string(c.args) + " 2>&1 >/dev/full",
+                             "XDG_STATE_HOME=" + dir.Path("state") + " ");
+    EXPECT_EQ(full.status, c.status);
+    EXPECT_EQ(full.out, "veldaru: the output was not written to standard output\n");
+  }
+}
+
 // Read of several radios goes into a directory: two ports with a data file's name are a
 // bad command line, not the last one silently.
 TEST(CommandFilesE2e, ReadOfMoreThanOnePortTakesADirectory) {
