@@ -133,8 +133,9 @@ TEST_F(StartUpTest, DisplayModeKeptInDisplayCfg) {
   }
 }
 
-// NO_COLOR asks for no colour: without DISPLAY.CFG the box offers Monochrome first; a
-// mode the user chose and kept there still counts.
+// NO_COLOR leaves the opening box as it is: without DISPLAY.CFG it offers Monochrome
+// first; a mode the user chose and kept there still counts. What NO_COLOR changes is what
+// reaches the terminal (no colour escapes, tests/e2e/display_e2e_test.cpp).
 TEST_F(StartUpTest, NoColourWithoutDisplayCfgOffersMonochrome) {
   const char* before = std::getenv("NO_COLOR");
   const std::string saved = before != nullptr ? before : "";

@@ -129,12 +129,26 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Start(std::FILE* out, std::FIL
   // mouse key, others know nothing of it. Either way it comes to the parser as one code.
   define_key("\033[<", CursesMouseIntroCode());
 
-  if (has_colors() && start_color() == OK) {
+  // NO_COLOR (set and not empty) asks for no colour at all: the screens are drawn with
+  // the terminal's attributes alone, and curses never sends a colour.
+  const char* noColour = std::getenv("NO_COLOR");
+  const bool colourWanted = noColour == nullptr || noColour[0] == 0;
+  if (colourWanted && has_colors() && start_color() == OK) {
     backend->colours_ = TerminalColoursFor(COLORS, COLOR_PAIRS);
   }
   const int n = backend->colours_;
   if (n != kTerminalNoColour) {
-    assume_default_colors(n - 1, COLOR_BLACK);  // pair 0 of the formula
+    // Pair 0 of the formula, the brightest foreground on black, stands in the pair after
+    // the formula's where the terminal has one to spare, so that curses' pair 0 keeps
+    // the terminal's own colours for Monochrome, which then sends none; else pair 0 is it.
+    const bool spare = n * n < COLOR_PAIRS;
+    if (spare) {
+      assume_default_colors(-1, -1);
+      init_pair(static_cast<short>(n * n), static_cast<short>(n - 1), COLOR_BLACK);
+      backend->brightOnBlackPair_ = n * n;
+    } else {
+      assume_default_colors(n - 1, COLOR_BLACK);
+    }
     for (int pair = 1; pair < n * n; ++pair) {
       init_pair(static_cast<short>(pair), static_cast<short>(n - 1 - pair % n),
                 static_cast<short>(pair / n));
@@ -186,7 +200,12 @@ void TerminalBackend::DrawCell(int row, int col, const Cell& cell) {
   Glyph glyph = GlyphOf(cell.ch, utf8_);
   // A wide or combining character would shift the rest of the row.
   if (utf8_ && glyph.acs == 0 && wcwidth(static_cast<wchar_t>(glyph.ch)) != 1) glyph.ch = U'?';
-  const CellStyle style = StyleOf(cell.fg, cell.bg, colours_, monochrome_);
+  // Monochrome is drawn with the attributes alone, in the terminal's own colours.
+  CellStyle style =
+      StyleOf(cell.fg, cell.bg, monochrome_ ? kTerminalNoColour : colours_, monochrome_);
+  if (!monochrome_ && colours_ != kTerminalNoColour && style.pair == 0) {
+    style.pair = brightOnBlackPair_;
+  }
   attr_t attrs = A_NORMAL;
   if (style.bold) attrs |= A_BOLD;
   if (style.reverse) attrs |= A_REVERSE;

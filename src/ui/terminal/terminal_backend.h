@@ -83,6 +83,7 @@ class TerminalBackend : public Backend {
   int inFd_ = -1;
   int outFd_ = -1;
   int colours_ = 0;
+  int brightOnBlackPair_ = 0;  // the curses pair of the formula's pair 0
   bool utf8_ = false;
   bool monochrome_ = false;
   bool running_ = false;
