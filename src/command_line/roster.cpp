@@ -201,6 +201,11 @@ UnitCodes SentCodes(const ProgrammingData& data) {
   return codes;
 }
 
+Unit HeldUnit(const std::string& port, const ProgrammingData& data) {
+  const UnitCodes codes = SentCodes(data);
+  return {0, port, codes.ani, codes.emergency, ""};
+}
+
 std::string OtherUnitsCode(const std::vector<Unit>& units, std::size_t self,
                            const ProgrammingData& fleet, const UnitCodes& held) {
   const UnitCodes own = SentCodes(UnitData(fleet, units[self]));

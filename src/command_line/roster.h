@@ -70,6 +70,9 @@ struct UnitCodes {
 };
 UnitCodes SentCodes(const ProgrammingData& data);
 
+// The unit of a radio read on port: the codes its data sends, no label.
+Unit HeldUnit(const std::string& port, const ProgrammingData& data);
+
 // How the radio of units[self], which sends the codes held, holds another unit's code in
 // place of its own: "holds the ANI code 0101 of Van 13 (row 4), not its own 0100"; ""
 // when neither code it sends is another unit's.

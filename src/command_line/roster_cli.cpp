@@ -51,6 +51,28 @@ Outcome<Roster> RosterOfLine(const CommandLine& line, const TransferRequest& req
 
 }  // namespace
 
+bool RosterOutRefused(const TransferRequest& request, std::ostream& err) {
+  const std::string& path = request.rosterOut;
+  return !path.empty() &&
+         (SayIfRefused(err, path,
+                       MayWrite(path, {request.roster, request.dataFile}, request.force)) ||
+          SayIfRefused(err, path, Writable(path)));
+}
+
+std::vector<FramedPass> ReadEveryRadio(const TransferRequest& request,
+                                       std::vector<FleetPort>& ports, ProgressNoted& noted,
+                                       std::ostream& err, const StopRequest& stop) {
+  ports = OpenFleet(request, err);
+  std::vector<FramedPass> passes(ports.size());
+  if (OpenedCount(ports) > 0) {
+    Say(err, "waiting: turn each radio on with its Monitor button held (Ctrl-C stops)");
+    const std::unique_ptr<FleetProgress> progress =
+        ProgressShown(request, false, false, ports, err);
+    ReceiveOnOpenedPorts(ports, passes, noted.Showing(*progress), stop);
+  }
+  return passes;
+}
+
 int TakeUnits(const CommandLine& line, TransferRequest& request, std::ostream& err) {
   const std::string command(line.Name());
   request.rosterOut = line.Value("--roster-out");
@@ -105,13 +127,7 @@ PortsData DataOfPorts(const CheckedData& fleet, const TransferRequest& request, 
     }
     each.data.push_back(checked->data);
   }
-  if (!request.rosterOut.empty() &&
-      (SayIfRefused(
-           err, request.rosterOut,
-           MayWrite(request.rosterOut, {request.roster, request.dataFile}, request.force)) ||
-       SayIfRefused(err, request.rosterOut, Writable(request.rosterOut)))) {
-    each.refused = 1;
-  }
+  if (RosterOutRefused(request, err)) each.refused = 1;
   return each;
 }
 
@@ -156,11 +172,7 @@ int ReadFleetCommand(const TransferRequest& request, std::ostream& err, const St
     }
     files.push_back(directory + "/" + name);
   }
-  if (!request.rosterOut.empty() &&
-      (SayIfRefused(err, request.rosterOut, MayReplace(request.rosterOut, request.force)) ||
-       SayIfRefused(err, request.rosterOut, Writable(request.rosterOut)))) {
-    return 1;
-  }
+  if (RosterOutRefused(request, err)) return 1;
   // Where the data goes is known before the radios are waited for.
   for (const std::string& file : files) {
     if (SayIfRefused(err, file, MayReplace(file, request.force)) ||
@@ -168,15 +180,9 @@ int ReadFleetCommand(const TransferRequest& request, std::ostream& err, const St
       return 1;
     }
   }
-  std::vector<FleetPort> ports = OpenFleet(request, err);
-  std::vector<FramedPass> passes(ports.size());
-  ProgressNoted noted(ports.size());
-  if (OpenedCount(ports) > 0) {
-    Say(err, "waiting: turn each radio on with its Monitor button held (Ctrl-C stops)");
-    const std::unique_ptr<FleetProgress> progress =
-        ProgressShown(request, false, false, ports, err);
-    ReceiveOnOpenedPorts(ports, passes, noted.Showing(*progress), stop);
-  }
+  std::vector<FleetPort> ports;
+  ProgressNoted noted(named.size());
+  const std::vector<FramedPass> passes = ReadEveryRadio(request, ports, noted, err, stop);
   std::vector<bool> good;
   std::vector<Unit> held;
   TransferRecords records(kByRead, "");
@@ -203,8 +209,7 @@ int ReadFleetCommand(const TransferRequest& request, std::ostream& err, const St
     good.back() = true;
     Say(err, p.name,
         std::string(ModelName(decoded.data.radioModel)) + " read into " + files[i] + "; " + p.kept);
-    const UnitCodes codes = SentCodes(decoded.data);
-    held.push_back({0, named[i], codes.ani, codes.emergency, ""});
+    held.push_back(HeldUnit(named[i], decoded.data));
   }
   const int status = FleetStatus(ports, good);
   // A roster of no unit would be of no use, and would replace one that is.

@@ -16,6 +16,8 @@
 
 namespace veldaru {
 
+class ProgressNoted;  // transfer_records.h
+
 // The units of --roster or --ani-from into request, its ports then the units' own; and
 // --roster-out. 0 when they are fit (or there are none), else the exit status after
 // saying why: 2 for a bad command line or a roster refused (a line a bad row), 1 when the
@@ -36,6 +38,17 @@ struct PortsData {
 // unit), 1 when a unit's data fails the data check or the --roster-out file may not be
 // written.
 PortsData DataOfPorts(const CheckedData& fleet, const TransferRequest& request, std::ostream& err);
+
+// True after saying why, when the --roster-out file may not be written: it exists (and
+// --force was not given), or its directory takes no file.
+bool RosterOutRefused(const TransferRequest& request, std::ostream& err);
+
+// The ports of request opened into ports, then, after asking to turn each radio on with
+// its Monitor button held, a pass received from every one at once with a status row a
+// port, the progress noted (verify, a fleet read): the passes, one a port.
+std::vector<FramedPass> ReadEveryRadio(const TransferRequest& request,
+                                       std::vector<FleetPort>& ports, ProgressNoted& noted,
+                                       std::ostream& err, const StopRequest& stop);
 
 // status, after the roster of units is written into request.rosterOut when it names a
 // file; 1 in place of 0 when it could not be written.

@@ -175,6 +175,7 @@ int ReadCommand(const TransferRequest& request, std::ostream& err, const StopReq
   if (SayIfRefused(err, request.dataFile, MayReplace(request.dataFile, request.force))) return 1;
   // Where the data goes is known before the radio is waited for.
   if (SayIfRefused(err, request.dataFile, Writable(request.dataFile))) return 1;
+  if (RosterOutRefused(request, err)) return 1;
   std::vector<FleetPort> ports = OpenFleet(request, err);
   FleetPort& port = ports.front();
   if (!port.Opened()) {
@@ -207,7 +208,7 @@ int ReadCommand(const TransferRequest& request, std::ostream& err, const StopReq
     return 1;
   }
   Say(err, std::string(ModelName(decoded.data.radioModel)) + " read into " + request.dataFile);
-  return 0;
+  return RosterWritten(request, {HeldUnit(port.opened.path, decoded.data)}, 0, err);
 }
 
 int VerifyCommand(const TransferRequest& request, std::ostream& out, std::ostream& err,
@@ -219,15 +220,9 @@ int VerifyCommand(const TransferRequest& request, std::ostream& out, std::ostrea
   const PortsData each = DataOfPorts(*checked, request, err);
   if (each.refused != 0) return each.refused;
 
-  std::vector<FleetPort> ports = OpenFleet(request, err);
-  std::vector<FramedPass> passes(ports.size());
-  ProgressNoted noted(ports.size());
-  if (OpenedCount(ports) > 0) {
-    Say(err, "waiting: turn each radio on with its Monitor button held (Ctrl-C stops)");
-    const std::unique_ptr<FleetProgress> progress =
-        ProgressShown(request, false, false, ports, err);
-    ReceiveOnOpenedPorts(ports, passes, noted.Showing(*progress), stop);
-  }
+  std::vector<FleetPort> ports;
+  ProgressNoted noted(each.units.size());
+  const std::vector<FramedPass> passes = ReadEveryRadio(request, ports, noted, err, stop);
   TransferRecords records(kByVerify, request.dataFile);
   // With --json the records are the report, and the lines for people are left out.
   std::ostringstream leftOut;

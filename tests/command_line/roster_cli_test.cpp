@@ -151,7 +151,8 @@ class RosterCliTest : public ::testing::Test {
     std::vector<std::string> all = {"read", dir.Path(directory)};
     all.insert(all.end(), args.begin(), args.end());
     if (const int refused = Request(all, request); refused != 0) return refused;
-    return ReadFleetCommand(request, err, {});
+    return IsFleetRead(request) ? ReadFleetCommand(request, err, {})
+                                : ReadCommand(request, err, {});
   }
   // Waits for every radio to say its port closed; the image of radio i's last pass.
   std::string Programmed(int i) {
@@ -260,6 +261,29 @@ TEST_F(RosterCliTest, ReadThenProgramWithTheRosterReadKeepsEveryRadiosCode) {
                               UnitData(plan, roster.units[static_cast<std::size_t>(i)]), 6.25)));
     EXPECT_EQ(CodesOfImage(programmed).ani, kCodes[i]);
   }
+}
+
+// One radio read into a data file gives a roster of one; a fleet read of which no radio
+// was read writes none.
+TEST_F(RosterCliTest, AReadWritesTheRosterOfTheRadiosReadAndNoneWhenNoneWasRead) {
+  StartHolding({UnitData(fleet, UnitOf(1))});
+  ASSERT_EQ(Read("ONE.DAT", {"--port", Cable(0), "--roster-out", dir.Path("ONE.CSV")}), 0)
+      << err.str();
+  EXPECT_EQ(SentCodes(ParseDataFile(dir.Get("ONE.DAT")).data), (UnitCodes{"0100", "12*#"}));
+  EXPECT_EQ(dir.Get("ONE.CSV"), "Port,ANI,Emergency,Label\r\n" + Cable(0) + ",0100,12*#,\r\n");
+
+  std::filesystem::create_directory(dir.Path("none"));
+  err.str("");
+  EXPECT_EQ(Read("none", {"--port", "/dev/veldaru-no-such-a", "--port", "/dev/veldaru-no-such-b",
+                          "--roster-out", dir.Path("NONE.CSV")}),
+            1);
+  EXPECT_NE(err.str().find("/dev/veldaru-no-such-b: failed: no such serial device (ls -l "
+                           "/dev/serial/by-id/); nothing written"),
+            std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("NONE.CSV: not written: no radio was read"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir.Path("NONE.CSV")));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path("none")));
 }
 
 TEST_F(RosterCliTest, VerifyWithARosterNamesTheRadioThatHoldsAnotherUnitsCode) {
