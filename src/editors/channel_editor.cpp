@@ -228,6 +228,15 @@ struct Editor {
   int marked = 0;  // the field drawn highlighted, 0 for none
   int record = 0;  // the channel's record, where it is stored
   bool done = false;
+  // A frequency loaded that the field cannot show (a data file's 1000 MHz or more): its
+  // text stays the working copy's until the field is typed over, so that OK refuses it
+  // as out of band instead of storing the field's empty digits over it.
+  struct Unshown {
+    std::string frequency;  // as loaded; empty when the field shows it
+    std::string showing;    // what the field showed instead
+  };
+  Unshown rxUnshown;
+  Unshown txUnshown;
 };
 
 int LastField(const Editor& e) {
@@ -322,6 +331,19 @@ void ShowEmergencyCode(Editor& e) {
   e.emergencyCodeShown = true;
 }
 
+// A frequency field holds three digits before the point and four after it.
+bool FitsFrequencyField(const std::string& text) {
+  const std::size_t point = text.find('.');
+  return text.size() <= 8 && (point == std::string::npos ? text.size() : point) <= 3;
+}
+
+// The frequency field added with the loaded text, and what it could not show of it.
+Editor::Unshown AddFrequencyField(const Editor& e, int field, const std::string& text) {
+  AddField(e.dialog, field, text);
+  if (FitsFrequencyField(text)) return {};
+  return {text, ui::EditFieldText(field)};
+}
+
 void LoadChannel(Editor& e) {
   e.toneCopied = false;
   BlankToneCode(e, kRxCodeField);
@@ -338,10 +360,10 @@ void LoadChannel(Editor& e) {
   e.w = LoadWorkingChannel(programmingData, working.currentGroup, record);
   e.txValue = programmingData.channel[record].txFrequency;
 
-  AddField(e.dialog, kRxFrequencyField, e.w.rxFrequency);
+  e.rxUnshown = AddFrequencyField(e, kRxFrequencyField, e.w.rxFrequency);
   AddField(e.dialog, kRxToneTypeField, " ");
   ShowToneCode(e, kRxCodeField);
-  AddField(e.dialog, kTxFrequencyField, e.w.txFrequency);
+  e.txUnshown = AddFrequencyField(e, kTxFrequencyField, e.w.txFrequency);
   AddField(e.dialog, kTxToneTypeField, " ");
   ShowToneCode(e, kTxCodeField);
   for (int field = kTxTimerField; field <= AniField(); ++field) {
@@ -357,10 +379,20 @@ void LoadChannel(Editor& e) {
   FocusField(e, kRxFrequencyField);
 }
 
+// The text of a frequency field, or the loaded frequency it could not show while the field
+// still holds what it was given then, or the empty digits it shows for it once entered.
+std::string FrequencyOf(int field, const Editor::Unshown& unshown) {
+  static constexpr char kEnteredUnreadable[] = "000.    ";
+  const std::string text = ui::EditFieldText(field);
+  if (!unshown.frequency.empty() && (text == unshown.showing || text == kEnteredUnreadable))
+    return unshown.frequency;
+  return text;
+}
+
 // The texts of the working copy from the edit fields.
 void Gather(Editor& e) {
-  e.w.rxFrequency = ui::EditFieldText(kRxFrequencyField);
-  e.w.txFrequency = ui::EditFieldText(kTxFrequencyField);
+  e.w.rxFrequency = FrequencyOf(kRxFrequencyField, e.rxUnshown);
+  e.w.txFrequency = FrequencyOf(kTxFrequencyField, e.txUnshown);
   e.w.alphabet = ui::EditFieldText(kAlphabetField);
   if (e.emergencyCodeShown) e.w.emergencyCode = ui::EditFieldText(CodeField());
 }

@@ -461,6 +461,13 @@ TEST_F(ChannelEditorTest, ChecksInOrderPutTheFocusOnTheFailingField) {
          r.txFrequency = 600;
        },
        MakeAlert("RX frequency is out of range [402-512] MHz", {8, 31, 11, 77}), 3, "RX Frequency"},
+      // A data file's frequency of 1000 MHz or more does not fit its field: it is refused as
+      // it stands, never replaced by the empty digits the field shows.
+      {"RX too wide for its field", [](ChannelRecord& r) { r.rxFrequency = 9.3e12; },
+       MakeAlert("RX frequency is out of range [402-512] MHz", {8, 31, 11, 77}), 3, "RX Frequency"},
+      {"TX too wide for its field", [](ChannelRecord& r) { r.txFrequency = 1234.5; },
+       MakeAlert("TX frequency is out of range [402-512] MHz", {10, 31, 13, 77}), 5,
+       "TX Frequency"},
       {"TX out of band before the timer",
        [](ChannelRecord& r) {
          r.txFrequency = 600;
