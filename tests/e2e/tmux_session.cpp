@@ -70,8 +70,19 @@ TmuxSession::~TmuxSession() {
   Close();
 }
 
+// The pane's processes get the closed terminal's hang-up and end on their own; one that
+// has not ended after a while is killed, so that no test leaves a process behind to load
+// the machine for the tests after it (a test that asks how the program ends waits for it
+// itself).
 void TmuxSession::Close() {
+  const int pane = std::atoi(Tmux("display-message -p '#{pane_pid}'").c_str());
   Tmux("kill-server");
+  if (pane <= 1) return;
+  const std::string session = " -s " + std::to_string(pane);
+  // An ended process may stay a zombie where nothing reaps it; it counts as ended.
+  const bool ended =
+      WaitUntil([&] { return Run("ps -o stat=" + session + " | grep -v '^Z'").empty(); }, 10000);
+  if (!ended) Run("pkill -9" + session);
 }
 
 std::string TmuxSession::Tmux(const std::string& args) {
