@@ -63,26 +63,26 @@ TmuxSession::TmuxSession(const std::string& command, const std::string& dir, int
   Tmux("-f /dev/null new-session -d -x " + std::to_string(cols) + " -y " + std::to_string(rows) +
        " -c " + Quote(dir) + " " + Quote("TERM=xterm-256color exec sh -c " + Quote(script)));
   Tmux("set-option -g status off");
+  pane_ = std::atoi(Tmux("display-message -p '#{pane_pid}'").c_str());
   Resize(cols, rows);
 }
 
+// The pane's processes got the closed terminal's hang-up and end on their own; one that
+// has not ended after a while is killed, so that no test leaves a process behind to load
+// the machine for the tests after it (a test that asks how the program ends closes the
+// session and waits for it itself).
 TmuxSession::~TmuxSession() {
   Close();
-}
-
-// The pane's processes get the closed terminal's hang-up and end on their own; one that
-// has not ended after a while is killed, so that no test leaves a process behind to load
-// the machine for the tests after it (a test that asks how the program ends waits for it
-// itself).
-void TmuxSession::Close() {
-  const int pane = std::atoi(Tmux("display-message -p '#{pane_pid}'").c_str());
-  Tmux("kill-server");
-  if (pane <= 1) return;
-  const std::string session = " -s " + std::to_string(pane);
+  if (pane_ <= 1) return;
+  const std::string session = " -s " + std::to_string(pane_);
   // An ended process may stay a zombie where nothing reaps it; it counts as ended.
   const bool ended =
       WaitUntil([&] { return Run("ps -o stat=" + session + " | grep -v '^Z'").empty(); }, 10000);
   if (!ended) Run("pkill -9" + session);
+}
+
+void TmuxSession::Close() {
+  Tmux("kill-server");
 }
 
 std::string TmuxSession::Tmux(const std::string& args) {

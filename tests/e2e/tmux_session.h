@@ -59,6 +59,7 @@ class TmuxSession {
   std::string Tmux(const std::string& args);
   bool WaitForScreen(const std::function<bool(const std::string&)>& shows, int timeoutMs);
   std::string socket_;
+  int pane_ = 0;  // the pane's first process, the leader of its processes' session
   std::string last_;
 };
 
