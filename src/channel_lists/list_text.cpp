@@ -22,15 +22,7 @@ constexpr std::string_view kBlanks = " \t";
 }  // namespace
 
 std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(kBlanks);
-  return text.substr(first, last - first + 1);
-}
-
-std::string TrailingBlanksRemoved(std::string_view text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? "" : std::string(text.substr(0, last + 1));
+  return TrimmedOf(text, kBlanks);
 }
 
 long long HzOfMhz(double mhz) {

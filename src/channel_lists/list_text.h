@@ -19,8 +19,6 @@ constexpr std::string_view kDcsWord = "DTCS";
 
 // Without the blanks and tabs at either end.
 std::string_view Trimmed(std::string_view text);
-// Without the blanks at its end.
-std::string TrailingBlanksRemoved(std::string_view text);
 
 // Rounded to the nearest Hz.
 long long HzOfMhz(double mhz);

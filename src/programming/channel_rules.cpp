@@ -12,9 +12,10 @@ namespace veldaru {
 
 namespace {
 
-std::string TrailingBlanksRemoved(const std::string& text) {
-  const auto last = text.find_last_not_of(' ');
-  return last == std::string::npos ? " " : text.substr(0, last + 1);
+// A text field's value as the working copy holds it: one blank for an empty one.
+std::string FieldText(const std::string& text) {
+  const std::string kept = TrailingBlanksRemoved(text);
+  return kept.empty() ? " " : kept;
 }
 
 bool IsCheckedChar(char c, char lastLetter) {
@@ -128,12 +129,12 @@ WorkingChannel LoadWorkingChannel(const ProgrammingData& data, int group, int re
   w.txInhibitTimer = r.txInhibitTimer;
   w.lockOut = r.lockOut;
   w.priority = r.priority;
-  w.alphabet = TrailingBlanksRemoved(r.alphabet.str());
+  w.alphabet = FieldText(r.alphabet.str());
   w.emergencyChannel =
       (data.emergencyGroup == group && data.emergencyChannel == record) ? kYes : kNo;
   w.lowPower = r.lowPower;
   w.aniEmergency = r.aniEmergency;
-  w.emergencyCode = TrailingBlanksRemoved(r.emergencyCode.str());
+  w.emergencyCode = FieldText(r.emergencyCode.str());
   return w;
 }
 

@@ -69,11 +69,20 @@ const char* ModelName(int radioModel) {
   return ModelRow(radioModel).name;
 }
 
-std::string TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
+std::string_view TrimmedOf(std::string_view text, std::string_view these) {
+  const auto first = text.find_first_not_of(these);
   if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(these);
+  return text.substr(first, last - first + 1);
+}
+
+std::string TrimBlanks(std::string_view text) {
+  return std::string(TrimmedOf(text, " "));
+}
+
+std::string TrailingBlanksRemoved(std::string_view text) {
   const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return last == std::string_view::npos ? "" : std::string(text.substr(0, last + 1));
 }
 
 }  // namespace veldaru

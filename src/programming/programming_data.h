@@ -214,7 +214,11 @@ GroupPosition PositionOfRecord(const GroupLayout& layout, int record);
 // The model's name as the prompts, files and reports give it (its row's name).
 const char* ModelName(int radioModel);
 
+// A text without the characters of these at either end.
+std::string_view TrimmedOf(std::string_view text, std::string_view these);
 // A text with leading and trailing blanks removed.
 std::string TrimBlanks(std::string_view text);
+// A text with its trailing blanks removed ("" when it is all blanks).
+std::string TrailingBlanksRemoved(std::string_view text);
 
 }  // namespace veldaru
