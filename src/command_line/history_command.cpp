@@ -114,6 +114,8 @@ int Show(HistoryStore& store, std::int64_t id, std::ostream& out, std::ostream& 
 bool HistoryRequestOf(const CommandLine& line, HistoryRequest& request, std::string& bad) {
   HistoryFilter& f = request.filter;
   f.port = line.Value("--port");
+  // Records name a port by its by-id name: the device given is found under that name too.
+  if (!f.port.empty()) f.portRecorded = RecordedPortName(f.port);
   f.ani = line.Value("--ani");
   f.file = line.Value("--file");
   f.result = line.Value("--result");

@@ -9,14 +9,15 @@
 namespace veldaru {
 
 struct HistoryFilter {
-  std::string port;        // the port's name, or its last part ("ttyUSB0")
-  std::string ani;         // the unit's ANI code
-  std::string file;        // the data file's name, or its last part
-  std::string since;       // UTC, as records hold it: from this time on
-  std::string until;       // up to and with this time
-  std::string result;      // a result of transfer_record.h
-  std::int64_t limit = 0;  // the newest this many; 0: every record
-  std::int64_t id = 0;     // the one record of this id; 0: any
+  std::string port;          // the port's name, or its last part ("ttyUSB0")
+  std::string portRecorded;  // the name records give that port (its by-id name), or ""
+  std::string ani;           // the unit's ANI code
+  std::string file;          // the data file's name, or its last part
+  std::string since;         // UTC, as records hold it: from this time on
+  std::string until;         // up to and with this time
+  std::string result;        // a result of transfer_record.h
+  std::int64_t limit = 0;    // the newest this many; 0: every record
+  std::int64_t id = 0;       // the one record of this id; 0: any
 };
 
 // A date or time given on the command line ("2027-01-02", "2027-01-02T10:30",

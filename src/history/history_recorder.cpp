@@ -28,11 +28,12 @@ std::string SelectedHistory() {
   return named != nullptr ? named : "";
 }
 
-std::string RecordedPortName(const std::string& path) {
+std::string RecordedPortName(const std::string& path,
+                             const std::vector<SerialDeviceEntry>& devices) {
   if (path.starts_with(kById)) return path;
   char resolved[PATH_MAX];
   if (realpath(path.c_str(), resolved) == nullptr) return path;
-  for (const SerialDeviceEntry& e : ListSerialDevices()) {
+  for (const SerialDeviceEntry& e : devices) {
     if (e.device == resolved && !e.byId.empty()) return e.byId;
   }
   return path;

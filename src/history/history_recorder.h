@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "history/transfer_record.h"
+#include "platform/serial_device.h"
 
 namespace veldaru {
 
@@ -21,9 +23,10 @@ void SelectHistory(const std::string& named);
 // file alone.
 std::string SelectedHistory();
 
-// The name a record gives the port at path: its /dev/serial/by-id/ name where it has
-// one, else the path.
-std::string RecordedPortName(const std::string& path);
+// The name a record gives the port at path (the device, or a link to it): its
+// /dev/serial/by-id/ name where it has one among devices, else the path.
+std::string RecordedPortName(const std::string& path,
+                             const std::vector<SerialDeviceEntry>& devices = ListSerialDevices());
 
 class HistoryRecorder {
  public:

@@ -58,8 +58,8 @@ void AddWhere(const HistoryFilter& filter, SqlDialect dialect, SqlQuery& query) 
   // A name, or its last part after a '/'.
   const auto named = [&](const char* column, const std::string& value) {
     const std::string p = next(value);
-    terms.push_back(std::string("(") + column + " = " + p + " OR substr(" + column + ", length(" +
-                    column + ") - length(" + p + ")) = '/' || " + p + ")");
+    return std::string("(") + column + " = " + p + " OR substr(" + column + ", length(" + column +
+           ") - length(" + p + ")) = '/' || " + p + ")";
   };
   const auto equal = [&](const char* term, const std::string& value) {
     terms.push_back(std::string(term) + next(value));
@@ -68,8 +68,13 @@ void AddWhere(const HistoryFilter& filter, SqlDialect dialect, SqlQuery& query) 
     query.values.push_back(std::to_string(filter.id));
     terms.push_back("id = " + IntegerParameter(dialect, query.values.size()));
   }
-  if (!filter.port.empty()) named("port", filter.port);
-  if (!filter.file.empty()) named("data_file", filter.file);
+  if (!filter.port.empty()) {
+    const bool recorded = !filter.portRecorded.empty() && filter.portRecorded != filter.port;
+    terms.push_back(recorded ? "(" + named("port", filter.port) + " OR " +
+                                   named("port", filter.portRecorded) + ")"
+                             : named("port", filter.port));
+  }
+  if (!filter.file.empty()) terms.push_back(named("data_file", filter.file));
   if (!filter.ani.empty()) equal("ani = ", filter.ani);
   if (!filter.since.empty()) equal("time >= ", filter.since);
   if (!filter.until.empty()) equal("time <= ", filter.until);

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -103,6 +104,12 @@ TEST_F(HistoryFile, FiltersFindTheRecordsAskedForNewestFirst) {
       {"a by-id name whole", {.port = byId}, {"1013", "1011"}},
       {"a port's last part", {.port = "ttyUSB1"}, {"1012", "1012"}},
       {"no part of a name", {.port = "USB1"}, {}},
+      {"a device by the by-id name it is recorded under",
+       {.port = "/dev/ttyUSB3", .portRecorded = byId},
+       {"1013", "1011"}},
+      {"the name given, when the by-id one matches nothing",
+       {.port = "/dev/ttyUSB1", .portRecorded = "/dev/serial/by-id/usb-other"},
+       {"1012", "1012"}},
       {"a file, by its name or last part", {.file = "FLEET.DAT"}, {"1012", "1012", "1011"}},
       {"a unit", {.ani = "1012"}, {"1012", "1012"}},
       {"a day on", {.since = "2027-01-02T00:00:00Z"}, {"1013", "1012", "1012"}},
@@ -189,6 +196,31 @@ TEST_F(HistoryFile, FormsGiveEveryFieldAndTheTableFits80Columns) {
       std::string::npos)
       << whole;
   EXPECT_NE(RecordText(r, "bench-2").find("The image is kept on bench-1.\n"), std::string::npos);
+}
+
+// A port is recorded by its by-id name, whether named by its device or by another link
+// to it; a port without one keeps the name given.
+TEST(HistoryRecorder, APortIsRecordedByTheByIdNameOfItsDevice) {
+  namespace fs = std::filesystem;
+  TempDirectory dir;
+  const std::string root = fs::canonical(dir.path()).string();
+  fs::create_directories(root + "/dev");
+  fs::create_directories(root + "/by-id");
+  for (const char* device : {"ttyUSB3", "ttyUSB4"}) dir.Put(std::string("dev/") + device, "");
+  const std::string byId = root + "/by-id/usb-FTDI_A1-if00-port0";
+  fs::create_symlink("../dev/ttyUSB3", byId);
+  fs::create_symlink("ttyUSB3", root + "/dev/radio");
+  const std::vector<SerialDeviceEntry> devices = {{root + "/dev/ttyUSB3", byId, "ftdi_sio"},
+                                                  {root + "/dev/ttyUSB4", "", "ftdi_sio"}};
+  for (const auto& [given, recorded] : std::vector<std::pair<std::string, std::string>>{
+           {root + "/dev/ttyUSB3", byId},
+           {root + "/dev/radio", byId},
+           {byId, byId},
+           {root + "/dev/ttyUSB4", root + "/dev/ttyUSB4"},
+           {root + "/dev/ttyUSB9", root + "/dev/ttyUSB9"},
+       }) {
+    EXPECT_EQ(RecordedPortName(given, devices), recorded) << given;
+  }
 }
 
 // A recorder's records, counted in the file, and what it said.
