@@ -92,7 +92,9 @@ int Push(const HistoryRequest& request, std::ostream& out, std::ostream& err) {
   return 1;
 }
 
-int Show(HistoryStore& store, std::int64_t id, std::ostream& out, std::ostream& err) {
+// Record id whole, in the form asked for: JSON and CSV as the list gives it.
+int Show(HistoryStore& store, std::int64_t id, ReportForm form, std::ostream& out,
+         std::ostream& err) {
   HistoryFilter filter;
   filter.id = id;
   std::vector<TransferRecord> found;
@@ -105,7 +107,13 @@ int Show(HistoryStore& store, std::int64_t id, std::ostream& out, std::ostream& 
     Say(err, kSubject, "no record " + std::to_string(id));
     return 1;
   }
-  out << RecordText(found[0], HostName());
+  if (form == ReportForm::kJson) {
+    out << RecordJson(found[0]).dump() << "\n";
+  } else if (form == ReportForm::kCsv) {
+    out << HistoryCsv(found);
+  } else {
+    out << RecordText(found[0], HostName());
+  }
   return 0;
 }
 
@@ -167,7 +175,7 @@ int HistoryCommand(const HistoryRequest& request, std::ostream& out, std::ostrea
       Say(err, kSubject, "no record " + std::to_string(request.show));
       return 1;
     }
-    return Show(*store, request.show, out, err);
+    return Show(*store, request.show, request.form, out, err);
   }
   std::vector<TransferRecord> found;
   std::string why;

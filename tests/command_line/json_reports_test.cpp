@@ -192,6 +192,12 @@ TEST_F(HistoryCommandTest, ShowGivesOneRecordWholeWithItsDecodeLine) {
   EXPECT_NE(run.out.find("ANI code: 1002\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("veldaru decode /state/images/2.img RECORD3.DAT\n"), std::string::npos)
       << run.out;
+  // In JSON and CSV, the record as the list gives it.
+  for (const char* form : {"--json", "--csv"}) {
+    const HistoryRun shown = History({"--show", "3", form}, path_);
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(shown.out, History({form, "--ani", "1002"}, path_).out) << form;
+  }
   const HistoryRun none = History({"--show", "99"}, path_);
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.err, "veldaru: history: no record 99\n");
