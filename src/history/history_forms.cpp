@@ -81,6 +81,14 @@ std::string CsvField(const std::string& text) {
   return out;
 }
 
+// A read that failed or stopped wrote no data file: the record keeps the file it was to
+// write.
+bool FileNotWritten(const TransferRecord& r) {
+  const std::string_view command = r.command, result = r.result;
+  return (command == kByRead || command == kByScreenRead) &&
+         (result == kResultFailed || result == kResultStopped);
+}
+
 }  // namespace
 
 std::string HistoryTable(const std::vector<TransferRecord>& records) {
@@ -121,7 +129,10 @@ std::string RecordText(const TransferRecord& record, const std::string& host) {
   std::string text = "Number: " + std::to_string(record.id) + "\n";
   for (const Field& f : kFields) {
     const std::string& value = record.*f.member;
-    if (!value.empty()) text += std::string(f.shown) + ": " + ui::PrintableText(value) + "\n";
+    if (value.empty()) continue;
+    text += std::string(f.shown) + ": " + ui::PrintableText(value);
+    if (f.member == &TransferRecord::dataFile && FileNotWritten(record)) text += " (not written)";
+    text += "\n";
   }
   if (record.keptImage.empty()) return text;
   if (record.host != host) {

@@ -198,6 +198,31 @@ TEST_F(HistoryFile, FormsGiveEveryFieldAndTheTableFits80Columns) {
   EXPECT_NE(RecordText(r, "bench-2").find("The image is kept on bench-1.\n"), std::string::npos);
 }
 
+// The data file of a read that failed or stopped was never written; the file a failed
+// program sent was there.
+TEST(HistoryForms, TheTextSaysTheDataFileOfAReadThatDidNotEndWasNotWritten) {
+  const struct {
+    const char* command;
+    const char* result;
+    const char* shown;
+  } cases[] = {
+      {kByRead, kResultFailed, "Data file: R2/PTS-23.DAT (not written)\n"},
+      {kByRead, kResultStopped, "Data file: R2/PTS-23.DAT (not written)\n"},
+      {kByScreenRead, kResultFailed, "Data file: R2/PTS-23.DAT (not written)\n"},
+      {kByRead, kResultRead, "Data file: R2/PTS-23.DAT\n"},
+      {kByProgram, kResultFailed, "Data file: R2/PTS-23.DAT\n"},
+  };
+  for (const auto& c : cases) {
+    TransferRecord r =
+        Record("2027-01-02T09:00:00Z", "/dev/ttyUSB0", "1012", "R2/PTS-23.DAT", c.result);
+    r.command = c.command;
+    EXPECT_NE(RecordText(r, "bench-1").find(c.shown), std::string::npos)
+        << c.command << " " << c.result << "\n"
+        << RecordText(r, "bench-1");
+    EXPECT_EQ(RecordJson(r)["data_file"], "R2/PTS-23.DAT");
+  }
+}
+
 // A port is recorded by its by-id name, whether named by its device or by another link
 // to it; a port without one keeps the name given.
 TEST(HistoryRecorder, APortIsRecordedByTheByIdNameOfItsDevice) {
