@@ -34,6 +34,18 @@ const Option* FindOption(std::span<const Option> options, std::string_view name)
   return nullptr;
 }
 
+// The row of option name for command: its own, else the shared one.
+const Option* OptionFor(const Command& command, std::span<const Option> options,
+                        std::string_view name) {
+  const Option* shared = nullptr;
+  for (const Option& option : options) {
+    if (option.name != name) continue;
+    if (!option.only.empty() && option.only == command.name) return &option;
+    if (option.only.empty() && shared == nullptr) shared = &option;
+  }
+  return shared;
+}
+
 const Command* FindCommand(std::span<const Command> commands, std::string_view name) {
   for (const Command& command : commands) {
     if (!command.name.empty() && (command.name == name || command.alias == name)) return &command;
@@ -69,6 +81,7 @@ CommandLine ReadForm(const Command& command, std::span<const Option> options,
     const Option* option = FindOption(options, a);
     if (option == nullptr) return Bad(at + "unknown option " + a);
     if (!Lists(command.options, a)) return Bad(at + a + " does not go with " + with);
+    if (const Option* own = OptionFor(command, options, a)) option = own;
     std::string value;
     if (!option->value.empty()) {
       if (i + 1 >= args.size() || args[i + 1].empty()) return Bad(at + a + " needs a value");
@@ -138,7 +151,7 @@ std::string Synopsis(const Command& command, std::span<const Option> options) {
   if (!command.files.empty()) words += " " + std::string(command.files);
   for (std::string_view list = command.options; !list.empty();) {
     const std::size_t end = list.find(' ');
-    const Option* option = FindOption(options, list.substr(0, end));
+    const Option* option = OptionFor(command, options, list.substr(0, end));
     list = end == std::string_view::npos ? std::string_view() : list.substr(end + 1);
     if (option == nullptr) continue;
     words += " [" + std::string(option->name);
@@ -222,6 +235,7 @@ std::string CommandUsageText(const Command& command, std::span<const Option> opt
   bool first = true;
   for (const Option& option : options) {
     if (!Lists(command.options, option.name)) continue;
+    if (OptionFor(command, options, option.name) != &option) continue;
     if (first) text += "\nOptions:\n";
     first = false;
     text += OptionEntry(option);

@@ -16,6 +16,9 @@ struct Option {
   std::string_view name;
   std::string_view value;
   std::string_view help;  // what --help says of it
+  // The one command this row is for, in place of the row of the same name that the others
+  // share (its own help); "" a row for every command that lists it.
+  std::string_view only = "";
 };
 
 struct CommandLine;

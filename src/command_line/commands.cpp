@@ -288,6 +288,10 @@ constexpr Option kOptions[] = {
     {"--com2", "PATH", "the serial device used as COM2 (or set VELDARU_COM2)"},
     {"--port", "PATH",
      "the serial device of the radio, in place of COM1 or COM2; given again, one more radio"},
+    {"--port", "PATH",
+     "history: only the records of this port, by the name given or the by-id name records "
+     "give its device (/dev/ttyUSB0 finds /dev/serial/by-id/usb-...), whole or its last part",
+     "history"},
     {"--printer", "NAME",
      "print on queue NAME, or into the file file:PATH, in place of the default printer"},
     {"--yes", "", "program without asking to turn the radio on first"},

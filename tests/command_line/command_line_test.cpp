@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 namespace veldaru {
 namespace {
@@ -259,6 +260,24 @@ TEST(CommandLine, EachCommandHasItsOwnHelp) {
       << usage;
   const Command bare{"bare", "", 0, 0, "", "do nothing", nullptr};
   EXPECT_EQ(CommandUsageText(bare, Options()), "Usage: veldaru bare\n\nDo nothing.\n");
+}
+
+// An option a command gives its own help (history's --port) keeps the others' help as it
+// is: each command's help shows its own row alone.
+TEST(CommandLine, ACommandsOwnRowOfASharedOptionIsItsAlone) {
+  constexpr const char* kTransfer = "the serial device of the radio";
+  constexpr const char* kHistory = "history: only the records of this port";
+  for (const auto& [command, shown, hidden] :
+       {std::tuple{"program", kTransfer, kHistory}, std::tuple{"read", kTransfer, kHistory},
+        std::tuple{"verify", kTransfer, kHistory}, std::tuple{"history", kHistory, kTransfer}}) {
+    const CommandLine line = Parse({command, "--port", "/dev/ttyUSB0", "--help"});
+    ASSERT_NE(line.command, nullptr) << line.error;
+    const std::string usage = CommandUsageText(*line.command, Options());
+    EXPECT_NE(usage.find("  --port PATH             " + std::string(shown)), std::string::npos)
+        << usage;
+    EXPECT_EQ(usage.find(hidden), std::string::npos) << usage;
+  }
+  EXPECT_EQ(Parse({"history", "--port", "ttyUSB0"}).Value("--port"), "ttyUSB0");
 }
 
 // Every command has its line in the help.
