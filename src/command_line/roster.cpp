@@ -209,22 +209,28 @@ Unit HeldUnit(const std::string& port, const ProgrammingData& data) {
 std::string OtherUnitsCode(const std::vector<Unit>& units, std::size_t self,
                            const ProgrammingData& fleet, const UnitCodes& held) {
   const UnitCodes own = SentCodes(UnitData(fleet, units[self]));
+  const UnitCodes file = SentCodes(fleet);
   std::string said;
   const auto name = [](const Unit& u) {
     return (u.label.empty() ? u.port : u.label) +
            (u.row > 0 ? " (row " + std::to_string(u.row) + ")" : "");
   };
+  // A code held that is not the unit's own but another's: the data file's own (which
+  // every unit without one of its own holds), else the first unit's that has it.
+  const auto note = [&](const char* what, const std::string& heldCode, const std::string& its,
+                        const std::string& mine, const std::string& whose, const std::string& of) {
+    if (heldCode == mine || heldCode != its || said.find(what) != std::string::npos) return;
+    said += std::string(said.empty() ? "holds " : " and ") + whose + what + " " + heldCode + of +
+            ", not its own " + (mine.empty() ? "(none)" : mine);
+  };
+  note("ANI code", held.ani, file.ani, own.ani, "the data file's ", "");
+  note("emergency code", held.emergency, file.emergency, own.emergency, "the data file's ", "");
   for (std::size_t i = 0; i < units.size(); ++i) {
     if (i == self) continue;
     const UnitCodes other = SentCodes(UnitData(fleet, units[i]));
-    const auto note = [&](const char* what, const std::string& heldCode, const std::string& its,
-                          const std::string& mine) {
-      if (heldCode == mine || heldCode != its || said.find(what) != std::string::npos) return;
-      said += std::string(said.empty() ? "holds " : " and ") + what + " " + heldCode + " of " +
-              name(units[i]) + ", not its own " + (mine.empty() ? "(none)" : mine);
-    };
-    note("the ANI code", held.ani, other.ani, own.ani);
-    note("the emergency code", held.emergency, other.emergency, own.emergency);
+    note("ANI code", held.ani, other.ani, own.ani, "the ", " of " + name(units[i]));
+    note("emergency code", held.emergency, other.emergency, own.emergency, "the ",
+         " of " + name(units[i]));
   }
   return said;
 }

@@ -156,9 +156,11 @@ int ReadFleetCommand(const TransferRequest& request, std::ostream& err, const St
   const std::string& directory = request.dataFile;
   std::error_code ignored;
   if (!std::filesystem::is_directory(directory, ignored)) {
-    return BadCommandLine(err, "read: " + directory +
-                                   " is no directory (several radios are read into one, a "
-                                   "data file a port)");
+    const std::string what = std::filesystem::exists(directory, ignored)
+                                 ? directory + " is no directory"
+                                 : "no such directory " + directory;
+    return BadCommandLine(
+        err, "read: " + what + " (several radios are read into one, a data file a port)");
   }
   const std::vector<std::string> named = PortsOf(request);
   std::vector<std::string> files;

@@ -71,19 +71,28 @@ std::string RadiosText(std::size_t radios, int model, bool alone) {
          (radios == 1 ? "" : "s");
 }
 
+// The verify that reads back what was sent: the same ports, and each unit's codes as they
+// were given.
+std::string VerifyCommandText(const std::vector<FleetPort>& ports, const TransferRequest& request) {
+  std::string line = "veldaru verify " + request.dataFile;
+  if (!request.roster.empty()) return line + " --roster " + request.roster;
+  line += ports.size() == 1 ? " --port " + ports.front().name : " with the same ports";
+  if (!request.units.empty()) line += " and --ani-from " + request.units.front().ani;
+  return line;
+}
+
 // What programming that sent the whole image to sent of the ports may claim: nothing
 // was read back, so the radio's LED says whether it took it, and verify reads it back.
 std::string SentText(std::size_t sent, const std::vector<FleetPort>& ports,
-                     const std::string& dataFile) {
+                     const TransferRequest& request) {
   if (ports.size() == 1) {
-    return "if the radio's LED is blinking, programming was successful (veldaru verify " +
-           dataFile + " --port " + ports.front().name + " reads it back)";
+    return "if the radio's LED is blinking, programming was successful (" +
+           VerifyCommandText(ports, request) + " reads it back)";
   }
   return "sent to " + std::to_string(sent) + " of " + std::to_string(ports.size()) + " radios" +
          (sent == 0 ? ""
-                    : "; if a radio's LED is blinking, its programming was successful (veldaru "
-                      "verify " +
-                          dataFile + " with the same ports reads them back)");
+                    : "; if a radio's LED is blinking, its programming was successful (" +
+                          VerifyCommandText(ports, request) + " reads them back)");
 }
 
 // The end of programming: a line a port (sent, or why not and where the radio got to,
@@ -100,7 +109,7 @@ int ProgramEnded(const std::vector<FleetPort>& ports, const TransferRequest& req
                                                 : ProgrammingEndText(p) + "; " + p.kept;
     Say(err, p.name, what);
   }
-  if (sent > 0 || ports.size() > 1) Say(err, SentText(sent, ports, request.dataFile));
+  if (sent > 0 || ports.size() > 1) Say(err, SentText(sent, ports, request));
   return FleetStatus(ports, good);
 }
 

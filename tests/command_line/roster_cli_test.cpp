@@ -187,8 +187,9 @@ TEST_F(RosterCliTest, EachUnitOfARosterIsProgrammedWithItsOwnCodes) {
     EXPECT_EQ(programmed, ImageBytes(EncodeImage(UnitData(fleet, UnitOf(i)), 6.25)));
     EXPECT_EQ(CodesOfImage(programmed), (UnitCodes{kCodes[i], i == 1 ? "12*#" : "911"}));
     images.push_back(ImageOfBytes(programmed));
-    EXPECT_NE(err.str().find(Cable(i) + " (Van " + std::to_string(i + 1) + "): sent; image kept in"),
-              std::string::npos)
+    EXPECT_NE(
+        err.str().find(Cable(i) + " (Van " + std::to_string(i + 1) + "): sent; image kept in"),
+        std::string::npos)
         << err.str();
   }
   for (int i = 1; i < kUnits; ++i) {
@@ -202,6 +203,11 @@ TEST_F(RosterCliTest, EachUnitOfARosterIsProgrammedWithItsOwnCodes) {
                : std::vector<int>{kAniCodeBlock};
     EXPECT_EQ(differing, codeBlocks) << i;
   }
+  // The verify it points to reads each radio back against its own unit's codes.
+  EXPECT_NE(err.str().find("(veldaru verify " + dir.Path("FLEET.DAT") + " --roster " +
+                           dir.Path("UNITS.CSV") + " reads them back)"),
+            std::string::npos)
+      << err.str();
 }
 
 TEST_F(RosterCliTest, AniFromCountsTheCodeUpOverThePortsAndTheRosterUsedIsWritten) {
@@ -215,6 +221,9 @@ TEST_F(RosterCliTest, AniFromCountsTheCodeUpOverThePortsAndTheRosterUsedIsWritte
     used += Cable(i) + "," + kCodes[i] + ",,\r\n";
   }
   EXPECT_EQ(dir.Get("USED.CSV"), used);
+  EXPECT_NE(err.str().find(" with the same ports and --ani-from 0099 reads them back)"),
+            std::string::npos)
+      << err.str();
   // Not replaced without --force, before any port is opened.
   err.str("");
   EXPECT_EQ(Program("FLEET.DAT", args), 1);

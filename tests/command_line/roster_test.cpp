@@ -173,6 +173,11 @@ TEST(Roster, ARadioHoldingAnotherUnitsCodeIsNamedWithBothCodes) {
             "555 of /dev/c (row 4), not its own 911");
   EXPECT_EQ(OtherUnitsCode(units, 0, fleet, {"0099", "911"}), "");
   EXPECT_EQ(OtherUnitsCode(units, 0, fleet, {"7777", "911"}), "");
+  // A radio programmed with the data file alone holds its codes, which the units without
+  // codes of their own share: it is the data file's code that is named.
+  EXPECT_EQ(OtherUnitsCode(units, 2, fleet, {"1000", "911"}),
+            "holds the data file's ANI code 1000, not its own 0101 and the data file's emergency "
+            "code 911, not its own 555");
 }
 
 TEST(Roster, IsWrittenAsItIsRead) {

@@ -135,9 +135,15 @@ TEST(CommandFilesE2e, ReadOfMoreThanOnePortTakesADirectory) {
   const Ran ran = Veldaru(dir, "read A.DAT --port /dev/a --port /dev/b 2>&1");
   EXPECT_EQ(ran.status, 2);
   EXPECT_EQ(ran.out.substr(0, ran.out.find('\n')),
-            "veldaru: read: A.DAT is no directory (several radios are read into one, a data file "
-            "a port)");
+            "veldaru: read: no such directory A.DAT (several radios are read into one, a data "
+            "file a port)");
   EXPECT_FALSE(dir.Entries().contains("A.DAT"));
+  dir.Put("B.DAT", "");
+  const Ran file = Veldaru(dir, "read B.DAT --port /dev/a --port /dev/b 2>&1");
+  EXPECT_EQ(file.status, 2);
+  EXPECT_EQ(file.out.substr(0, file.out.find('\n')),
+            "veldaru: read: B.DAT is no directory (several radios are read into one, a data file "
+            "a port)");
 }
 
 }  // namespace
