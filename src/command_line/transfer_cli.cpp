@@ -138,15 +138,36 @@ std::string TransferDevice(const std::string& named, const SerialPorts& ports) {
   return !ports.com1Device.empty() ? ports.com1Device : ports.com2Device;
 }
 
+namespace {
+
+// What program and verify open with, before any port: each port once, the data file
+// loaded and checked, and each port's data; or the exit status when nothing may be sent
+// (the reason said).
+struct TransferOpening {
+  int refused = 0;
+  CheckedData checked;
+  PortsData each;
+};
+
+TransferOpening OpenTransfer(const TransferRequest& request, std::ostream& err) {
+  const Outcome<> once = EachPortOnce(request.ports);
+  if (!once) return {BadCommandLine(err, once.Why())};
+  const Outcome<CheckedData> checked = LoadCheckedData(request.dataFile);
+  if (SayIfRefused(err, request.dataFile, checked)) return {1};
+  PortsData each = DataOfPorts(*checked, request, err);
+  if (each.refused != 0) return {each.refused};
+  return {0, *checked, std::move(each)};
+}
+
+}  // namespace
+
 int ProgramCommand(const TransferRequest& request, std::istream& answers, std::ostream& err,
                    const StopRequest& stop) {
-  const Outcome<> once = EachPortOnce(request.ports);
-  if (!once) return BadCommandLine(err, once.Why());
-  const Outcome<CheckedData> checked = LoadCheckedData(request.dataFile);
-  if (SayIfRefused(err, request.dataFile, checked)) return 1;
-  const PortsData each = DataOfPorts(*checked, request, err);
-  if (each.refused != 0) return each.refused;
-  const ProgrammingData& data = checked->data;
+  const TransferOpening opening = OpenTransfer(request, err);
+  if (opening.refused != 0) return opening.refused;
+  const CheckedData& checked = opening.checked;
+  const PortsData& each = opening.each;
+  const ProgrammingData& data = checked.data;
   const bool alone = request.ports.size() <= 1;
   std::vector<FleetPort> ports = OpenFleet(request, err);
   const std::size_t opened = OpenedCount(ports);
@@ -164,19 +185,19 @@ int ProgramCommand(const TransferRequest& request, std::istream& answers, std::o
                  (alone ? ports.front().name
                         : std::to_string(opened) + " port" + (opened == 1 ? "" : "s")));
     const std::unique_ptr<FleetProgress> progress = ProgressShown(request, alone, true, ports, err);
-    ProgramOpenedPorts(ports, each.data, checked->referenceStep, kProgramPasses,
+    ProgramOpenedPorts(ports, each.data, checked.referenceStep, kProgramPasses,
                        noted.Showing(*progress), stop);
   }
   // Each image kept as what its radio may now hold: all of it, or part.
   for (std::size_t i = 0; i < ports.size(); ++i) {
     FleetPort& p = ports[i];
     if (!p.failure.empty()) continue;
-    const RadioImage image = EncodeImage(each.data[i], checked->referenceStep);
+    const RadioImage image = EncodeImage(each.data[i], checked.referenceStep);
     NoteKept(p, KeepTransferImage(image, p.Done() ? kImageSent : kImagePartial, data.radioModel,
                                   data.freqBand));
   }
   TransferRecords(kByProgram, request.dataFile)
-      .WriteProgrammed(ports, each, checked->referenceStep, noted, err);
+      .WriteProgrammed(ports, each, checked.referenceStep, noted, err);
   return RosterWritten(request, each.units, ProgramEnded(ports, request, err), err);
 }
 
@@ -222,12 +243,10 @@ int ReadCommand(const TransferRequest& request, std::ostream& err, const StopReq
 
 int VerifyCommand(const TransferRequest& request, std::ostream& out, std::ostream& err,
                   const StopRequest& stop) {
-  const Outcome<> once = EachPortOnce(request.ports);
-  if (!once) return BadCommandLine(err, once.Why());
-  const Outcome<CheckedData> checked = LoadCheckedData(request.dataFile);
-  if (SayIfRefused(err, request.dataFile, checked)) return 1;
-  const PortsData each = DataOfPorts(*checked, request, err);
-  if (each.refused != 0) return each.refused;
+  const TransferOpening opening = OpenTransfer(request, err);
+  if (opening.refused != 0) return opening.refused;
+  const CheckedData& checked = opening.checked;
+  const PortsData& each = opening.each;
 
   std::vector<FleetPort> ports;
   ProgressNoted noted(each.units.size());
@@ -250,7 +269,7 @@ int VerifyCommand(const TransferRequest& request, std::ostream& out, std::ostrea
     }
     const DecodedImage held = DecodePass(passes[i]);
     const RadioImage image = ImageOfPass(passes[i]);
-    const RadioImage expected = EncodeImage(each.data[i], checked->referenceStep);
+    const RadioImage expected = EncodeImage(each.data[i], checked.referenceStep);
     NoteKept(p, KeepTransferImage(image, kImageReceived, held.data.radioModel, held.data.freqBand));
     if (image == expected) {
       good.back() = true;
@@ -263,7 +282,7 @@ int VerifyCommand(const TransferRequest& request, std::ostream& out, std::ostrea
                              LabelOf(each, i)),
                   err, differences);
     lines << p.name << ": differs from " << file << "; " << p.kept << "\n";
-    const std::string other = OtherUnitsCode(each.units, i, checked->data, SentCodes(held.data));
+    const std::string other = OtherUnitsCode(each.units, i, checked.data, SentCodes(held.data));
     if (!other.empty()) lines << "  " << other << "\n";
     WriteDifferences(lines, differences, "  ");
   }
