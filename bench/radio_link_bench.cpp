@@ -35,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "busy_cores.h"
 #include "platform/serial_device.h"
 #include "platform/tick_clock.h"
 #include "programming/programming_data.h"
@@ -93,29 +94,6 @@ double StolenMs() {
   stat >> cpu >> user >> nice >> system >> idle >> iowait >> irq >> softirq >> steal;
   return static_cast<double>(steal) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
-
-// Half the cores kept busy while it lives, when busy.
-class BusyCores {
- public:
-  explicit BusyCores(bool busy) {
-    const unsigned n = busy ? std::max(1u, std::thread::hardware_concurrency() / 2) : 0;
-    for (unsigned i = 0; i < n; ++i) {
-      threads_.emplace_back([this] {
-        volatile std::uint64_t x = 0;
-        while (!done_.load(std::memory_order_relaxed)) x = x + 1;
-      });
-    }
-  }
-  ~BusyCores() {
-    done_ = true;
-    for (std::thread& t : threads_) t.join();
-  }
-  int Count() const { return static_cast<int>(threads_.size()); }
-
- private:
-  std::atomic<bool> done_{false};
-  std::vector<std::thread> threads_;
-};
 
 ProgrammingData SomeChannels() {
   ProgrammingData data;
@@ -274,6 +252,30 @@ BENCHMARK(BM_SleepOnlyForComparison)
     ->Unit(benchmark::kSecond);
 
 // The wall time of one pass into one radio, for the fleets to be measured against.
+// Simulated radios on pseudo-terminals, each port's writes timed, and the links the
+// fleet sender drives; the radio i started with options(i).
+struct SimulatedFleet {
+  std::vector<std::unique_ptr<testing::RadioSim>> sims;
+  std::vector<std::unique_ptr<SerialDevice>> devices;
+  std::vector<std::unique_ptr<TimedPort>> ports;
+  std::vector<std::unique_ptr<SerialLink>> links;
+  std::vector<SerialLink*> fleet;
+
+  template <typename Options>
+  bool Open(std::size_t count, SystemClock& clock, const Options& options) {
+    for (std::size_t i = 0; i < count; ++i) {
+      sims.push_back(std::make_unique<testing::RadioSim>(options(i)));
+      DeviceOpenError error;
+      devices.push_back(SerialDevice::Open(sims.back()->Device(), error));
+      if (!devices.back()) return false;
+      ports.push_back(std::make_unique<TimedPort>(*devices.back(), clock));
+      links.push_back(std::make_unique<SerialLink>(*ports.back(), clock));
+      fleet.push_back(links.back().get());
+    }
+    return true;
+  }
+};
+
 double oneRadioWallMs = 0;
 
 // One pass into range(0) simulated radios at once, by the fleet sender: the worst port's
@@ -284,23 +286,14 @@ void BM_ProgramAFleetAtTheRealPace(benchmark::State& state) {
   BusyCores busy(state.range(1) != 0);
   for (auto _ : state) {
     SystemClock clock;
-    std::vector<std::unique_ptr<testing::RadioSim>> sims;
-    std::vector<std::unique_ptr<SerialDevice>> devices;
-    std::vector<std::unique_ptr<TimedPort>> ports;
-    std::vector<std::unique_ptr<SerialLink>> links;
-    std::vector<SerialLink*> fleet;
-    for (std::size_t i = 0; i < count; ++i) {
-      sims.push_back(std::make_unique<testing::RadioSim>(std::vector<std::string>{}));
-      DeviceOpenError error;
-      devices.push_back(SerialDevice::Open(sims.back()->Device(), error));
-      if (!devices.back()) {
-        state.SkipWithError("a simulator's device did not open");
-        return;
-      }
-      ports.push_back(std::make_unique<TimedPort>(*devices.back(), clock));
-      links.push_back(std::make_unique<SerialLink>(*ports.back(), clock));
-      fleet.push_back(links.back().get());
+    SimulatedFleet f;
+    if (!f.Open(count, clock, [](std::size_t) { return std::vector<std::string>{}; })) {
+      state.SkipWithError("a simulator's device did not open");
+      return;
     }
+    auto& devices = f.devices;
+    auto& ports = f.ports;
+    auto& fleet = f.fleet;
     const double stolen = StolenMs();
     const std::int64_t cpu = CpuNs();
     const std::int64_t start = clock.Now();
@@ -364,27 +357,21 @@ void BM_AFleetOf8WithAPortThatStopsReading(benchmark::State& state) {
   constexpr int kPasses = 2;
   const ProgrammingData data = SomeChannels();
   const bool stuck = state.range(0) != 0;
+  BusyCores busy(state.range(1) != 0);
   for (auto _ : state) {
     SystemClock clock;
-    std::vector<std::unique_ptr<testing::RadioSim>> sims;
-    std::vector<std::unique_ptr<SerialDevice>> devices;
-    std::vector<std::unique_ptr<TimedPort>> ports;
-    std::vector<std::unique_ptr<SerialLink>> links;
-    std::vector<SerialLink*> fleet;
-    for (std::size_t i = 0; i < kCount; ++i) {
-      std::vector<std::string> options;
-      if (stuck && i == kCount - 1) options = {"--stop-reading", "0"};
-      sims.push_back(std::make_unique<testing::RadioSim>(options));
-      DeviceOpenError error;
-      devices.push_back(SerialDevice::Open(sims.back()->Device(), error));
-      if (!devices.back()) {
-        state.SkipWithError("a simulator's device did not open");
-        return;
-      }
-      ports.push_back(std::make_unique<TimedPort>(*devices.back(), clock));
-      links.push_back(std::make_unique<SerialLink>(*ports.back(), clock));
-      fleet.push_back(links.back().get());
+    SimulatedFleet f;
+    const auto options = [&](std::size_t i) {
+      return stuck && i == kCount - 1 ? std::vector<std::string>{"--stop-reading", "0"}
+                                      : std::vector<std::string>{};
+    };
+    if (!f.Open(kCount, clock, options)) {
+      state.SkipWithError("a simulator's device did not open");
+      return;
     }
+    auto& devices = f.devices;
+    auto& ports = f.ports;
+    auto& fleet = f.fleet;
     const std::int64_t start = clock.Now();
     double endedAtS = 0;
     const std::vector<int> results =
@@ -428,9 +415,11 @@ void BM_AFleetOf8WithAPortThatStopsReading(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AFleetOf8WithAPortThatStopsReading)
-    ->ArgName("stuck")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"stuck", "busy"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "busy_cores.h"
 #include "command_line/roster.h"
 #include "command_line/roster_cli.h"
 #include "command_line/transfer_cli.h"
@@ -62,18 +63,22 @@ std::vector<Unit> Units(const std::vector<std::string>& ports) {
   return CountedRoster(ports, "0100").units;
 }
 
-void Report(benchmark::State& state, double wallMs, double& oneRadioMs, int status) {
-  if (state.range(0) == 1) oneRadioMs = wallMs;
+// oneRadioMs: one radio's time idle and busy, each fleet compared with one radio under
+// the same load.
+void Report(benchmark::State& state, double wallMs, double (&oneRadioMs)[2], int status) {
+  double& one = oneRadioMs[state.range(1) != 0 ? 1 : 0];
+  if (state.range(0) == 1) one = wallMs;
   state.counters["wall_ms"] = wallMs;
-  if (oneRadioMs > 0) state.counters["wall_vs_one_radio"] = wallMs / oneRadioMs;
+  if (one > 0) state.counters["wall_vs_one_radio"] = wallMs / one;
   state.SetLabel(status == 0 ? "every radio done"
                              : "a radio failed: exit " + std::to_string(status));
 }
 
-double oneRadioReadMs = 0;
+double oneRadioReadMs[2] = {};
 
 void BM_ReadAFleetIntoADirectory(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
+  BusyCores busy(state.range(1) != 0);
   for (auto _ : state) {
     BenchDirectory dir;
     std::filesystem::create_directories(dir.Path("fleet"));
@@ -103,16 +108,19 @@ void BM_ReadAFleetIntoADirectory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadAFleetIntoADirectory)
-    ->ArgName("ports")
-    ->Arg(1)
-    ->Arg(16)
+    ->ArgNames({"ports", "busy"})
+    ->Args({1, 0})
+    ->Args({16, 0})
+    ->Args({1, 1})
+    ->Args({16, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-double oneRadioProgramMs = 0;
+double oneRadioProgramMs[2] = {};
 
 void BM_ProgramTheUnitsOfARoster(benchmark::State& state) {
   const auto count = static_cast<std::size_t>(state.range(0));
+  BusyCores busy(state.range(1) != 0);
   for (auto _ : state) {
     BenchDirectory dir;
     { std::ofstream(dir.Path("FLEET.DAT"), std::ios::binary) << WriteDataFile(Fleet()); }
@@ -137,9 +145,11 @@ void BM_ProgramTheUnitsOfARoster(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ProgramTheUnitsOfARoster)
-    ->ArgName("ports")
-    ->Arg(1)
-    ->Arg(16)
+    ->ArgNames({"ports", "busy"})
+    ->Args({1, 0})
+    ->Args({16, 0})
+    ->Args({1, 1})
+    ->Args({16, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
